@@ -1,0 +1,25 @@
+# Warnings are errors everywhere; the sanitizer build adds ASan and UBSan.
+function(vantor_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+    -Wconversion -Wno-sign-conversion -Werror)
+  if(VANTOR_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A library made of every .cpp directly in the calling folder.
+function(vantor_folder_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  vantor_target_options(${name})
+endfunction()
+
+# A program: one thin main over the libraries.
+function(vantor_program name source)
+  add_executable(${name} ${source})
+  vantor_target_options(${name})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,42 @@
+#pragma once
+// The BIOS video and keyboard services and the DOS input status, over the emulated adapter.
+#include <cstdint>
+
+namespace bios {
+
+// 32 KB of colour text memory: the visible page at offset 0, 160 bytes a row
+// (character, attribute); later pages hold screen copies.
+constexpr unsigned kVideoMemorySize = 32768;
+uint8_t* VideoMemory();
+
+// Cursor position of page 0, absolute and 0-based, shared with the console.
+uint8_t CursorColumn();
+uint8_t CursorRow();
+void SetCursorPosition(uint8_t column, uint8_t row);
+
+// Interrupt 10h.
+void SetCursorType(uint16_t shape);                 // AH = 01h: start line high, end line low
+uint16_t CursorType();                              // AH = 03h, CX
+void WriteCharAttr(uint8_t ch, uint8_t attribute);  // AH = 09h, CX = 1, at the cursor
+void SetBorderRegister(uint8_t value);              // AX = 1001h
+uint8_t BorderRegister();
+void SetBlink(bool blinking);                       // AX = 1003h, BL = 1 blink, 0 bright
+bool Blinking();
+// AX = 1110h: `count` shapes of `height` bytes each, for the codes from `first` on.
+void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t first);
+// The shape last loaded for a code (16 bytes, zero-padded), or nullptr when none was loaded.
+const uint8_t* LoadedGlyph(uint8_t code);
+
+// Interrupt 16h.
+uint16_t ReadKeystroke();               // AH = 00h: waits; character low, scan code high
+bool StoreKeystroke(uint16_t keystroke);  // AH = 05h: false when the buffer is full
+void SetTypematic(uint8_t delay, uint8_t rate);  // AX = 0305h
+uint8_t TypematicDelay();
+uint8_t TypematicRate();
+
+}  // namespace bios
+
+namespace dos {
+// Interrupt 21h, AH = 0Bh: FFh when a character waits, 00h when none. Consumes nothing.
+uint8_t CheckInputStatus();
+}  // namespace dos

@@ -1,0 +1,13 @@
+#pragma once
+// The life of a program of ours on this host: its start (the command tail) and its end (the
+// terminal restored and the keyboard buffer handed to whoever started it).
+
+namespace platform {
+
+// First call of every main: takes the raw command tail that the starter tagged with our
+// process id, else the arguments joined by single spaces.
+void StartProgram(int argc, char** argv);
+// Last call: closes the display, hands the keyboard buffer off and ends with the exit code.
+[[noreturn]] void EndProgram(int exitCode);
+
+}  // namespace platform

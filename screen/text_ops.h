@@ -1,0 +1,13 @@
+#pragma once
+// The small text and file operations that the screens share.
+#include <cstdint>
+
+#include "platform/text.h"
+
+Text UpperCase(const Text& text);
+Text NumberToText(int32_t n);
+int32_t TextToNumber(const Text& text);
+Text YesNo(bool flag);
+Text PadRight(const Text& text, uint8_t width);
+// True when a directory search for the name with attribute mask 63 finds an entry.
+bool FileExists(const Text& name);

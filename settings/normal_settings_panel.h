@@ -1,0 +1,3 @@
+#pragma once
+// The normal settings panel (Alt-N).
+void NormalSettingsPanel();

@@ -1,0 +1,11 @@
+#pragma once
+// The serial-game batch file vantorB.bat.
+#include "platform/text.h"
+
+// Writes the batch file for the CurrentNetEntry and returns "vantorB.bat" and a carriage
+// return; returns the empty text when the file could not be written completely.
+Text WriteSerialBatch();
+// What "T" on the main screen and "R" in the editor do: writes the batch file and hands its
+// name off, or, when it could not be written, says so in a message box and hands nothing off.
+// Returns true when the hand-off was made.
+bool StartSerialGame();
