@@ -1,0 +1,21 @@
+#include "frontend/state/hand_off.h"
+
+#include "platform/console.h"
+#include "screen/keyboard.h"
+#include "screen/screen_stack.h"
+
+uint8_t LastKey = 0;
+
+namespace {
+constexpr uint8_t kLightGreyOnBlack = 7;
+constexpr uint8_t kEsc = 27;
+}  // namespace
+
+// A keystroke the buffer cannot take is lost without notice, as the BIOS loses it.
+void HandOff(const Text& text) {
+  crt::Window(1, 1, 80, ScreenRows);
+  crt::SetTextAttr(kLightGreyOnBlack);
+  crt::ClrScr();
+  for (unsigned i = 0; i < text.size(); ++i) StoreKey(text[i]);
+  LastKey = kEsc;
+}
