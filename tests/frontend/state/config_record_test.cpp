@@ -11,19 +11,20 @@
 namespace {
 
 // The 139 bytes of a new VANTOR.CFG: five equal network entries, the normal settings, colours.
+// clang-format off
 constexpr uint8_t kDefaultRecordBytes[kConfigRecordSize] = {
-    // NetEntry 1: BaudRate 144 (LE), ComPort 1, DeathMatch 0, PhoneNumber (16), CallPlayer 0,
-    // Skill 1, Episode 1, Respawn 0, NoMonsters 0.
-    144, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 144, 0, 1, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 144, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 144, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 1, 1, 0, 0, 144, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
-    0,
+    // BaudRate 144 (LE), ComPort 1, DeathMatch 0, PhoneNumber (16), CallPlayer 0, Skill 1,
+    // Episode 1, Respawn 0, NoMonsters 0.
+    144, 0, 1, 0, /* PhoneNumber */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
+    144, 0, 1, 0, /* PhoneNumber */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
+    144, 0, 1, 0, /* PhoneNumber */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
+    144, 0, 1, 0, /* PhoneNumber */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
+    144, 0, 1, 0, /* PhoneNumber */ 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
     // WarpEpisode, WarpLevel, Skill, SoundFx, Music, Sound.
     1, 1, 1, 1, 1, 1,
-    // ListText, ListBack, ScreenText, ScreenBack, HeadingText, HeadingBack, CursorText,
-    // CursorBack.
+    // ListText, ListBack, ScreenText, ScreenBack, HeadingText, HeadingBack, CursorText, CursorBack.
     15, 1, 15, 5, 14, 8, 0, 12};
+// clang-format on
 
 TEST(ConfigRecord, DefaultsEncodeToTheBytesOfANewFile) {
   ConfigRecord record;
