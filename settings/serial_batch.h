@@ -1,7 +1,10 @@
 #pragma once
 // The serial-game batch file vantorB.bat.
+#include "frontend/state/config_record.h"
 #include "platform/text.h"
 
+// The batch file's one line for an entry: the SerSetUp command with its options, no line end.
+Text SerialBatchLine(const NetEntry& entry);
 // Writes the batch file for the CurrentNetEntry and returns "vantorB.bat" and a carriage
 // return; returns the empty text when the file could not be written completely.
 Text WriteSerialBatch();

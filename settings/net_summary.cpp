@@ -1,0 +1,56 @@
+#include "settings/net_summary.h"
+
+#include "frontend/state/hand_off.h"
+#include "platform/console.h"
+#include "screen/colour_text.h"
+#include "screen/screen_stack.h"
+#include "screen/text_ops.h"
+#include "settings/glyph_text.h"
+#include "settings/net_entries.h"
+
+uint8_t CurrentNetEntry = 0;
+
+namespace {
+
+constexpr uint8_t kPanelBack = 8;
+constexpr uint8_t kMarkerColumn = 2;
+constexpr uint8_t kSummaryColumn = 8;
+
+void WriteMarker(uint8_t entry, const Text& marker, uint8_t colour) {
+  crt::GotoXY(kMarkerColumn, entry);
+  SetColours(colour, kPanelBack);
+  crt::Write(marker);
+}
+
+void WriteSummaryLine(uint8_t entry, uint8_t colour) {
+  const Text summary = SummaryText(Config.NetEntries[entry - 1]);
+  crt::GotoXY(kSummaryColumn, entry);
+  SetColours(colour, kPanelBack);
+  WriteGlyphs(summary);
+  if (summary.size() < kSummaryLength) crt::ClrEol();
+}
+
+}  // namespace
+
+Text SummaryText(const NetEntry& entry) {
+  Text text = Text("P:") + NumberToText(entry.ComPort) + " B:" + NumberToText(entry.BaudRate / 10);
+  if (entry.BaudRate % 10 != 0) text += Text(".") + NumberToText(entry.BaudRate % 10);
+  text += "K ";
+  if (entry.DeathMatch != 0) text += "DM ";
+  text += entry.CallPlayer != 0 ? Text("DT ") + PhoneNumberText(entry) : Text("ANS");
+  return text.Copy(0, kSummaryLength);
+}
+
+void NetEntrySummary(uint8_t colour) {
+  const int32_t entry = TextToNumber(Text::Char(LastKey));
+  // Only the digits 1 to 5 name an entry; anything else would draw outside the panel.
+  if (entry < 1 || entry > 5) return;
+  WindowState saved = nullptr;
+  SaveWindowState(saved);
+  crt::Window(55, 18, 80, 22);
+  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5) WriteMarker(CurrentNetEntry, "  ", 15);
+  CurrentNetEntry = static_cast<uint8_t>(entry);
+  WriteMarker(CurrentNetEntry, Text::Char(196) + ">", 12);
+  WriteSummaryLine(CurrentNetEntry, colour);
+  RestoreWindowState(saved);
+}

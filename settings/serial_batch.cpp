@@ -1,0 +1,90 @@
+#include "settings/serial_batch.h"
+
+#include "frontend/state/game_state.h"
+#include "frontend/state/hand_off.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "screen/colour_text.h"
+#include "screen/screen_stack.h"
+#include "screen/text_ops.h"
+#include "settings/net_entries.h"
+
+namespace {
+
+constexpr Text kBatchName = Text("vantorB") + ".bat";
+
+bool On(uint8_t flag) {
+  return flag != 0;
+}
+
+// Only NoMonsters together with Respawn says anything, and then it replaces the respawn option.
+Text MonsterOptions(const NetEntry& entry) {
+  if (!On(entry.Respawn)) return Text();
+  return On(entry.NoMonsters) ? Text("-NoMonSterS ") : Text("-ReSpaWn ");
+}
+
+// Spaces go, as the game's dialler wants the bare digits. Control bytes go too: a line end in a
+// number read from VANTOR.CFG would split the batch line into a second command.
+Text DiallableNumber(const NetEntry& entry) {
+  const Text stored = PhoneNumberText(entry);
+  Text digits;
+  for (unsigned i = 0; i < stored.size(); ++i)
+    if (stored[i] > ' ') digits.Append(stored[i]);
+  return digits;
+}
+
+Text OptionWithNumber(const char* option, uint8_t value, uint8_t highest) {
+  if (value < 1 || value > highest) return Text();
+  return Text(option) + NumberToText(value) + " ";
+}
+
+bool WriteWholeFile(const Text& name, const Text& line) {
+  dos::File file;
+  dos::Rewrite(file, name, 1);
+  if (dos::IoResult() != 0) return false;
+  const uint16_t written = dos::BlockWrite(file, line.data(), static_cast<uint16_t>(line.size()));
+  bool complete = dos::IoResult() == 0 && written == line.size();
+  dos::Close(file);
+  return dos::IoResult() == 0 && complete;
+}
+
+void ShowBatchFailure() {
+  SaveScreen(2);
+  DrawSingleBox(10, 8, 70, 17, 0, 15);
+  WriteColourText(Text("     Sorry!  The batch file could not be written:") + Text::Char(13) + " " +
+                  GameDirectory + kBatchName + Text::Char(13));
+  WriteColourText(Text::Char(13) + Text::Char(10) + Text::Char(5) +
+                  "                      Press Any Key");
+  crt::ReadKey();
+  RestoreScreen(2);
+}
+
+}  // namespace
+
+Text SerialBatchLine(const NetEntry& entry) {
+  Text line = Text("SerSetUp -") + NumberToText(int32_t{entry.BaudRate} * 100) + " -Com" +
+              NumberToText(entry.ComPort) + " ";
+  line += OptionWithNumber("-SkiLL ", entry.Skill, 5);
+  line += OptionWithNumber("-EPiSodE ", entry.Episode, 3);
+  line += MonsterOptions(entry);
+  if (On(entry.DeathMatch)) line += "-DeathMaTcH ";
+  line += On(entry.CallPlayer) ? Text("-DiaL ") + DiallableNumber(entry) : Text("-AnsWer");
+  return line;
+}
+
+Text WriteSerialBatch() {
+  const uint8_t entry = CurrentNetEntry >= 1 && CurrentNetEntry <= 5 ? CurrentNetEntry : 1;
+  if (!WriteWholeFile(GameDirectory + kBatchName, SerialBatchLine(Config.NetEntries[entry - 1])))
+    return Text();
+  return kBatchName + Text::Char(13);
+}
+
+bool StartSerialGame() {
+  const Text command = WriteSerialBatch();
+  if (command.empty()) {
+    ShowBatchFailure();
+    return false;
+  }
+  HandOff(command);
+  return true;
+}
