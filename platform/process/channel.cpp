@@ -1,0 +1,76 @@
+#include "platform/process/channel.h"
+
+#include "platform/process/chars.h"
+#include "platform/process/environment.h"
+#include "platform/process/syscalls.h"
+
+namespace spawn {
+namespace {
+
+constexpr int kAttempts = 16;
+constexpr unsigned kRandomBytes = 8;
+
+// The new descriptor, or a negative errno (sys::kExists: that name was taken, try another).
+long TryCreate(const char* directory, Channel& channel) {
+  uint8_t random[kRandomBytes];
+  if (sys::GetRandom(random, sizeof random) != static_cast<long>(sizeof random)) return -1;
+  chars::Builder name(channel.path, sizeof channel.path);
+  name.Add(directory).Add("/vantor-keys-");
+  for (uint8_t byte : random) name.AddHexByte(byte);
+  if (name.Overflowed()) return -1;
+  constexpr int kFlags =
+      sys::kReadWrite | sys::kCreate | sys::kExclusive | sys::kNoFollow | sys::kCloseOnExec;
+  return sys::Open(channel.path, kFlags, 0600);
+}
+
+bool CreateIn(const char* directory, Channel& channel) {
+  if (directory == nullptr || *directory == '\0') return false;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    long fd = TryCreate(directory, channel);
+    if (fd >= 0) channel.fd = static_cast<int>(fd);
+    if (fd != sys::kExists) return fd >= 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OpenChannel(char* const* envp, Channel& channel) {
+  if (CreateIn(FindEnv(envp, "TMPDIR"), channel) || CreateIn("/tmp", channel)) return true;
+  channel.fd = -1;
+  channel.path[0] = '\0';
+  return false;
+}
+
+void CloseChannel(Channel& channel, KeyboardBuffer& keys) {
+  if (channel.fd < 0) return;
+  uint8_t pair[2];
+  // Read from our own descriptor, not by name: whatever now lies at the path is not ours.
+  for (long offset = 0; sys::ReadAt(channel.fd, pair, 2, offset) == 2; offset += 2)
+    keys.Store(static_cast<uint16_t>(pair[0] | pair[1] << 8));
+  sys::Unlink(channel.path);
+  sys::Close(channel.fd);
+  channel.fd = -1;
+  channel.path[0] = '\0';
+}
+
+bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys) {
+  const char* path = FindTagged(envp, kChannelVariable, sys::GetPid());
+  if (path == nullptr) return false;
+  constexpr int kFlags = sys::kWriteOnly | sys::kAppend | sys::kNoFollow | sys::kCloseOnExec;
+  long fd = sys::Open(path, kFlags);
+  if (fd < 0) return false;
+  uint8_t bytes[2 * KeyboardBuffer::kCapacity];
+  unsigned count = 0;
+  for (KeyboardBuffer copy = keys; !copy.Empty(); count += 2) {
+    uint16_t key = copy.Take();
+    bytes[count] = static_cast<uint8_t>(key & 0xFF);
+    bytes[count + 1] = static_cast<uint8_t>(key >> 8);
+  }
+  bool written = sys::Write(static_cast<int>(fd), bytes, count) == static_cast<long>(count);
+  sys::Close(static_cast<int>(fd));
+  if (written) keys.Clear();
+  return written;
+}
+
+}  // namespace spawn

@@ -1,0 +1,23 @@
+#pragma once
+// The hand-off channel: a file through which a child gives back the keystrokes it left, two bytes
+// a keystroke (character code, then scan code).
+#include "platform/keyboard_buffer.h"
+#include "platform/process/comspec.h"
+
+namespace spawn {
+
+struct Channel {
+  int fd = -1;
+  char path[kPathCapacity] = {};
+};
+
+// Makes a fresh file (exclusive, mode 0600, close-on-exec, a random name) in $TMPDIR, else in
+// /tmp. False when neither works; the channel then stays closed with an empty path.
+bool OpenChannel(char* const* envp, Channel& channel);
+// Appends what was left in the file to keys and removes the file.
+void CloseChannel(Channel& channel, KeyboardBuffer& keys);
+// Appends keys to the channel tagged with our pid and empties keys; false, keeping keys, when
+// there is no such channel or it cannot be written.
+bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys);
+
+}  // namespace spawn

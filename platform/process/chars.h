@@ -1,0 +1,71 @@
+#pragma once
+// The few C-string helpers the process core needs, free of the C library.
+
+namespace chars {
+
+constexpr unsigned Length(const char* s) {
+  unsigned n = 0;
+  while (s[n] != '\0') ++n;
+  return n;
+}
+
+// When text starts with prefix, the rest of text; otherwise nullptr.
+constexpr const char* AfterPrefix(const char* text, const char* prefix) {
+  while (*prefix != '\0')
+    if (*text++ != *prefix++) return nullptr;
+  return text;
+}
+
+// A bounded writer into a caller's buffer that always stays NUL-terminated; once something did
+// not fit, Overflowed() tells so and the text is unusable.
+class Builder {
+ public:
+  constexpr Builder(char* buffer, unsigned capacity) : buffer_(buffer), capacity_(capacity) {
+    buffer_[0] = '\0';
+  }
+  constexpr Builder& Add(char ch) {
+    if (length_ + 1 >= capacity_) {
+      overflowed_ = true;
+      return *this;
+    }
+    buffer_[length_++] = ch;
+    buffer_[length_] = '\0';
+    return *this;
+  }
+  constexpr Builder& Add(const char* s, unsigned count) {
+    for (unsigned i = 0; i < count; ++i) Add(s[i]);
+    return *this;
+  }
+  constexpr Builder& Add(const char* s) { return Add(s, Length(s)); }
+  constexpr Builder& AddDecimal(unsigned long value) {
+    char digits[20];
+    unsigned n = 0;
+    do digits[n++] = static_cast<char>('0' + value % 10);
+    while ((value /= 10) != 0);
+    while (n > 0) Add(digits[--n]);
+    return *this;
+  }
+  constexpr Builder& AddHexByte(unsigned byte) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    return Add(kDigits[(byte >> 4) & 15]).Add(kDigits[byte & 15]);
+  }
+  constexpr unsigned size() const { return length_; }
+  constexpr bool Overflowed() const { return overflowed_; }
+  constexpr const char* c_str() const { return buffer_; }
+
+ private:
+  char* buffer_;
+  unsigned capacity_;
+  unsigned length_ = 0;
+  bool overflowed_ = false;
+};
+
+// The value of a hex digit, or -1.
+constexpr int HexValue(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+}  // namespace chars

@@ -1,0 +1,13 @@
+#pragma once
+// Finding the command interpreter the way the platform names it in COMSPEC.
+
+namespace spawn {
+
+constexpr unsigned kPathCapacity = 4096;
+
+// The host COMSPEC when set and not empty, else the command.com beside the running program
+// (/proc/self/exe), else the first command.com along the host PATH, else nothing. Writes the
+// path into buffer (kPathCapacity bytes) and returns its length, 0 when none was found.
+unsigned FindComspec(char* const* envp, char* buffer);
+
+}  // namespace spawn

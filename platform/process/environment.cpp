@@ -1,0 +1,34 @@
+#include "platform/process/environment.h"
+
+#include "platform/process/chars.h"
+
+namespace spawn {
+namespace {
+
+const char* ValueOf(const char* entry, const char* name) {
+  const char* rest = chars::AfterPrefix(entry, name);
+  return rest != nullptr && *rest == '=' ? rest + 1 : nullptr;
+}
+
+}  // namespace
+
+const char* FindEnv(char* const* envp, const char* name) {
+  for (; envp != nullptr && *envp != nullptr; ++envp)
+    if (const char* value = ValueOf(*envp, name)) return value;
+  return nullptr;
+}
+
+const char* FindTagged(char* const* envp, const char* name, long pid) {
+  const char* value = FindEnv(envp, name);
+  if (value == nullptr || pid <= 0) return nullptr;
+  char tag[24];
+  chars::Builder(tag, sizeof tag).AddDecimal(static_cast<unsigned long>(pid)).Add(':');
+  return chars::AfterPrefix(value, tag);
+}
+
+bool IsHandOffEntry(const char* entry) {
+  return ValueOf(entry, kTailVariable) != nullptr || ValueOf(entry, kChannelVariable) != nullptr ||
+         ValueOf(entry, kTypedVariable) != nullptr;
+}
+
+}  // namespace spawn

@@ -1,0 +1,160 @@
+#include "platform/process/spawn.h"
+
+#include "platform/process/channel.h"
+#include "platform/process/chars.h"
+#include "platform/process/child_environment.h"
+#include "platform/process/command_tail.h"
+#include "platform/process/environment.h"
+#include "platform/process/messages.h"
+#include "platform/process/syscalls.h"
+
+namespace spawn {
+namespace {
+
+// Every variable holds "NAME=" + pid + ":" + data; a tail takes two hex digits a byte.
+constexpr unsigned kTailEntryCapacity = 64 + 2 * Text::kCapacity;
+constexpr unsigned kChannelEntryCapacity = 64 + kPathCapacity;
+
+struct HeldSignals {
+  sys::KernelSigaction interrupt, quit;
+};
+
+void SetBoth(uintptr_t handler) {
+  sys::KernelSigaction action;
+  action.handler = handler;
+  sys::SetSignalAction(sys::kSigInt, &action, nullptr);
+  sys::SetSignalAction(sys::kSigQuit, &action, nullptr);
+}
+
+// Ctrl-C in the child must reach the child alone, as system() arranges it.
+HeldSignals IgnoreSignals() {
+  HeldSignals held;
+  sys::KernelSigaction ignore;
+  ignore.handler = sys::kIgnoreHandler;
+  sys::SetSignalAction(sys::kSigInt, &ignore, &held.interrupt);
+  sys::SetSignalAction(sys::kSigQuit, &ignore, &held.quit);
+  return held;
+}
+
+void RestoreSignals(const HeldSignals& held) {
+  sys::SetSignalAction(sys::kSigInt, &held.interrupt, nullptr);
+  sys::SetSignalAction(sys::kSigQuit, &held.quit, nullptr);
+}
+
+void TagEntry(chars::Builder& entry, const char* name, long pid) {
+  entry.Add(name).Add('=').AddDecimal(static_cast<unsigned long>(pid)).Add(':');
+}
+
+struct ChildStart {
+  const char* path;
+  char* const* argv;
+  char* const* envp;
+  const Text& rawTail;
+  const Channel& channel;
+  int errorPipe;
+};
+
+// Runs in the child between fork and exec: only raw system calls and our own memory.
+[[noreturn]] void StartChild(const ChildStart& start) {
+  SetBoth(sys::kDefaultHandler);
+  long pid = sys::GetPid();
+  char tailEntry[kTailEntryCapacity], channelEntry[kChannelEntryCapacity];
+  chars::Builder tail(tailEntry, sizeof tailEntry), channel(channelEntry, sizeof channelEntry);
+  TagEntry(tail, kTailVariable, pid);
+  for (unsigned i = 0; i < start.rawTail.size(); ++i) tail.AddHexByte(start.rawTail[i]);
+  TagEntry(channel, kChannelVariable, pid);
+  channel.Add(start.channel.path);
+  const char* extra[] = {tailEntry, start.channel.fd >= 0 ? channelEntry : nullptr, nullptr};
+  char** envp = BuildChildEnvironment(start.envp, extra);
+  long error = envp == nullptr ? -12 : sys::Execve(start.path, start.argv, envp);
+  int32_t code = static_cast<int32_t>(error);
+  sys::Write(start.errorPipe, &code, sizeof code);
+  sys::ExitProcess(127);
+}
+
+uint16_t DosErrorOf(long error) {
+  switch (error) {
+    case -2:
+      return 2;
+    case -20:
+      return 3;
+    case -1:
+    case -13:
+    case -21:
+    case -26:
+      return 5;
+    case -11:
+    case -12:
+      return 8;
+    case -7:
+      return 10;
+    case -8:
+      return 11;
+    default:
+      return 2;
+  }
+}
+
+uint16_t ExitCodeOf(int status) {
+  int signal = status & 0x7F;
+  if (signal == 0) return static_cast<uint16_t>((status >> 8) & 0xFF);
+  return static_cast<uint16_t>(0x100 | ((128 + signal) & 0xFF));
+}
+
+RunResult CannotStart(const char* path, long error) {
+  ReportCannotStart(path, error);
+  return RunResult{DosErrorOf(error), 0};
+}
+
+// The child's exec error through the close-on-exec pipe; 0 when the exec went through.
+long ExecError(int readEnd) {
+  int32_t code = 0;
+  long got;
+  do got = sys::Read(readEnd, &code, sizeof code);
+  while (got == sys::kInterrupted);
+  return got == static_cast<long>(sizeof code) ? code : 0;
+}
+
+RunResult ForkAndWait(const ChildStart& start, int readEnd) {
+  HeldSignals held = IgnoreSignals();
+  long pid = sys::Fork();
+  if (pid == 0) StartChild(start);
+  sys::Close(start.errorPipe);
+  long error = pid < 0 ? pid : ExecError(readEnd);
+  int status = 0;
+  if (pid > 0) sys::WaitFor(pid, &status);
+  RestoreSignals(held);
+  if (error != 0) return CannotStart(start.path, error);
+  return RunResult{0, ExitCodeOf(status)};
+}
+
+}  // namespace
+
+RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, const Text& rawTail,
+                     KeyboardBuffer& keys) {
+  if (path == nullptr || *path == '\0') return CannotStart("", sys::kNoSuchFile);
+  int pipe[2];
+  long piped = sys::Pipe(pipe, sys::kCloseOnExec);
+  if (piped < 0) return CannotStart(path, piped);
+  Channel channel;
+  OpenChannel(envp, channel);
+  RunResult result = ForkAndWait(ChildStart{path, argv, envp, rawTail, channel, pipe[1]}, pipe[0]);
+  sys::Close(pipe[0]);
+  CloseChannel(channel, keys);
+  return result;
+}
+
+void MakeArgVector(const char* program, const Text& tail, ArgVector& vector) {
+  unsigned count = 0;
+  vector.argv[count++] = const_cast<char*>(program);
+  for (unsigned i = 0; i < tail.size(); ++i) {
+    bool separator = IsWordSeparator(tail[i]);
+    vector.words[i] = separator ? '\0' : static_cast<char>(tail[i]);
+    if (!separator && (i == 0 || IsWordSeparator(tail[i - 1])))
+      vector.argv[count++] = &vector.words[i];
+  }
+  vector.words[tail.size()] = '\0';
+  vector.argv[count] = nullptr;
+}
+
+}  // namespace spawn

@@ -1,0 +1,116 @@
+#include "platform/process/syscalls.h"
+
+namespace sys {
+namespace {
+
+enum Number : long {
+  kRead = 0,
+  kWrite = 1,
+  kOpen = 2,
+  kClose = 3,
+  kStat = 4,
+  kMmap = 9,
+  kMunmap = 11,
+  kRtSigaction = 13,
+  kPread = 17,
+  kGetPid = 39,
+  kFork = 57,
+  kExecve = 59,
+  kExitGroup = 231,
+  kWait4 = 61,
+  kUnlink = 87,
+  kReadlink = 89,
+  kPipe2 = 293,
+  kGetRandom = 318,
+};
+
+long Call(long number, long a = 0, long b = 0, long c = 0, long d = 0, long e = 0, long f = 0) {
+  register long r10 __asm__("r10") = d;
+  register long r8 __asm__("r8") = e;
+  register long r9 __asm__("r9") = f;
+  long result;
+  __asm__ volatile("syscall"
+                   : "=a"(result)
+                   : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
+                   : "rcx", "r11", "memory");
+  return result;
+}
+
+long Ptr(const void* p) {
+  return reinterpret_cast<long>(p);
+}
+
+}  // namespace
+
+long Read(int fd, void* buffer, unsigned long count) {
+  return Call(kRead, fd, Ptr(buffer), static_cast<long>(count));
+}
+long Write(int fd, const void* buffer, unsigned long count) {
+  return Call(kWrite, fd, Ptr(buffer), static_cast<long>(count));
+}
+long ReadAt(int fd, void* buffer, unsigned long count, long offset) {
+  return Call(kPread, fd, Ptr(buffer), static_cast<long>(count), offset);
+}
+long Open(const char* path, int flags, int mode) {
+  return Call(kOpen, Ptr(path), flags, mode);
+}
+long Close(int fd) {
+  return Call(kClose, fd);
+}
+long Unlink(const char* path) {
+  return Call(kUnlink, Ptr(path));
+}
+long ReadLink(const char* path, char* buffer, unsigned long capacity) {
+  return Call(kReadlink, Ptr(path), Ptr(buffer), static_cast<long>(capacity));
+}
+
+bool IsRegularFile(const char* path) {
+  // The kernel's struct stat is 144 bytes on x86_64, st_mode a 32-bit field at offset 24.
+  uint8_t stat[144];
+  if (Call(kStat, Ptr(path), Ptr(stat)) != 0) return false;
+  uint32_t mode = static_cast<uint32_t>(stat[24] | stat[25] << 8 | stat[26] << 16);
+  return (mode & 0170000) == 0100000;
+}
+
+long Pipe(int fds[2], int flags) {
+  return Call(kPipe2, Ptr(fds), flags);
+}
+long Fork() {
+  return Call(kFork);
+}
+long Execve(const char* path, char* const* argv, char* const* envp) {
+  return Call(kExecve, Ptr(path), Ptr(argv), Ptr(envp));
+}
+
+long WaitFor(long pid, int* status) {
+  long result;
+  do result = Call(kWait4, pid, Ptr(status), 0, 0);
+  while (result == kInterrupted);
+  return result;
+}
+
+long GetPid() {
+  return Call(kGetPid);
+}
+long GetRandom(void* buffer, unsigned long count) {
+  return Call(kGetRandom, Ptr(buffer), static_cast<long>(count), 0);
+}
+
+long SetSignalAction(int signal, const KernelSigaction* action, KernelSigaction* old) {
+  return Call(kRtSigaction, signal, Ptr(action), Ptr(old), sizeof(uint64_t));
+}
+
+void* MapMemory(unsigned long bytes) {
+  constexpr long kReadWriteProt = 3, kPrivateAnonymous = 0x22;
+  long address = Call(kMmap, 0, static_cast<long>(bytes), kReadWriteProt, kPrivateAnonymous, -1, 0);
+  return address < 0 && address > -4096 ? nullptr : reinterpret_cast<void*>(address);
+}
+long UnmapMemory(void* address, unsigned long bytes) {
+  return Call(kMunmap, Ptr(address), static_cast<long>(bytes));
+}
+
+void ExitProcess(int code) {
+  for (;;) Call(kExitGroup, code);
+}
+
+}  // namespace sys

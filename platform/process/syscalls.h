@@ -1,0 +1,59 @@
+#pragma once
+// Raw x86_64 Linux system calls, free of the C library so that the stub can be built without
+// one. Every call returns what the kernel returns: a negative errno on failure.
+#include <cstdint>
+
+namespace sys {
+
+constexpr int kStdErr = 2;
+
+constexpr int kReadOnly = 0;
+constexpr int kWriteOnly = 1;
+constexpr int kReadWrite = 2;
+constexpr int kCreate = 0100;
+constexpr int kExclusive = 0200;
+constexpr int kAppend = 02000;
+constexpr int kNoFollow = 0400000;
+constexpr int kCloseOnExec = 02000000;
+
+constexpr long kNoSuchFile = -2;
+constexpr long kInterrupted = -4;
+constexpr long kExists = -17;
+
+constexpr int kSigInt = 2;
+constexpr int kSigQuit = 3;
+constexpr int kSigChild = 17;
+
+// The kernel's own struct sigaction for rt_sigaction; handler 0 is SIG_DFL, 1 SIG_IGN.
+struct KernelSigaction {
+  uintptr_t handler = 0;
+  unsigned long flags = 0;
+  uintptr_t restorer = 0;
+  uint64_t mask = 0;
+};
+constexpr uintptr_t kDefaultHandler = 0;
+constexpr uintptr_t kIgnoreHandler = 1;
+
+long Read(int fd, void* buffer, unsigned long count);
+long Write(int fd, const void* buffer, unsigned long count);
+long ReadAt(int fd, void* buffer, unsigned long count, long offset);
+long Open(const char* path, int flags, int mode = 0);
+long Close(int fd);
+long Unlink(const char* path);
+long ReadLink(const char* path, char* buffer, unsigned long capacity);
+// True when path names a regular file (after following links).
+bool IsRegularFile(const char* path);
+long Pipe(int fds[2], int flags);
+long Fork();
+long Execve(const char* path, char* const* argv, char* const* envp);
+// Waits for pid, retrying when a signal interrupts the wait.
+long WaitFor(long pid, int* status);
+long GetPid();
+long GetRandom(void* buffer, unsigned long count);
+long SetSignalAction(int signal, const KernelSigaction* action, KernelSigaction* old);
+// Anonymous private read-write memory, or nullptr.
+void* MapMemory(unsigned long bytes);
+long UnmapMemory(void* address, unsigned long bytes);
+[[noreturn]] void ExitProcess(int code);
+
+}  // namespace sys
