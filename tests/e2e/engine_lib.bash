@@ -1,0 +1,72 @@
+# Shared by the engine and robustness end-to-end scripts: a scratch directory, a private tmux
+# server with an 80x25 window and no status line, and bounded waits. Sourced, not run.
+# Needs VANTOR_BIN_DIR and VANTOR_SOURCE_DIR (ctest sets both).
+set -euo pipefail
+
+: "${VANTOR_BIN_DIR:?set VANTOR_BIN_DIR to the build's bin folder}"
+: "${VANTOR_SOURCE_DIR:?set VANTOR_SOURCE_DIR to the source tree}"
+e2e_name=$(basename "$0" .sh)
+
+fail() {
+  echo "FAIL ($e2e_name): $*" >&2
+  if [ -n "${e2e_socket:-}" ]; then
+    echo "--- screen:" >&2
+    e2e_screen >&2 || true
+  fi
+  exit 1
+}
+
+require_programs() {
+  local program
+  for program in "$@"; do
+    [ -x "$VANTOR_BIN_DIR/$program" ] || fail "$VANTOR_BIN_DIR/$program is not built"
+  done
+}
+
+e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/vantor-$e2e_name.XXXXXX")
+e2e_socket="vantor-$e2e_name-$$"
+e2e_cleanup() {
+  tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  rm -rf "$e2e_tmp"
+}
+trap e2e_cleanup EXIT
+
+# A game directory like the sample one, made by the same script, with DOOM_O.EXE still to set.
+make_game_directory() {
+  local game=$1
+  bash "$VANTOR_SOURCE_DIR/scripts/make-sample-game.sh" "$(dirname "$VANTOR_BIN_DIR")" "$game" \
+    >/dev/null || fail "make-sample-game.sh failed"
+}
+
+# Starts a fresh window running the script file given, with the environment pairs that follow.
+e2e_start() {
+  local script=$1
+  shift
+  tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  printf 'set -g status off\nset -g default-terminal screen\n' >"$e2e_tmp/tmux.conf"
+  tmux -L "$e2e_socket" -f "$e2e_tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
+    env "$@" bash "$script"
+}
+
+e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }
+e2e_screen() { tmux -L "$e2e_socket" capture-pane -p -t e2e; }
+
+# Waits up to SECONDS for TEXT on the screen.
+wait_for_screen() {
+  local text=$1 seconds=${2:-20} i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if e2e_screen 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  fail "\"$text\" did not appear on the screen within ${seconds}s"
+}
+
+# Waits up to SECONDS for FILE to exist.
+wait_for_file() {
+  local file=$1 seconds=${2:-20} i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if [ -e "$file" ]; then return 0; fi
+    sleep 0.1
+  done
+  fail "$file did not appear within ${seconds}s"
+}

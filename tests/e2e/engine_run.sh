@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The whole chain with the real engine: the front-end in a terminal, Space on a PWAD, R, the
+# hand-off, command.com, the stub, `command.com /C Doom_O`, and chocolate-doom run headless with
+# Freedoom. Its own output must show that it opened each chosen PWAD under its host name (the
+# long-named and the lower-case one too), that the mixed-case options reached it, and the demo
+# lump inside the PWAD must play to its end (status 0), which proves the file's contents were read.
+source "$(dirname "$0")/engine_lib.bash"
+
+engine=/usr/games/chocolate-doom
+iwad=/usr/share/games/doom/freedoom1.wad
+[ -x "$engine" ] && [ -f "$iwad" ] ||
+  fail "needs chocolate-doom and freedoom (scripts/install-deps.sh installs them)"
+require_programs vantor vantor2 command.com list.com make_wad
+
+game="$e2e_tmp/game"
+log="$e2e_tmp/engine.log"
+make_game_directory "$game"
+mkdir -p "$e2e_tmp/home/.local/share/chocolate-doom"
+# Without this the engine waits for a key on its closing screen.
+echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.cfg"
+
+# The engine as DOOM_O.EXE: every word passed on unchanged, the run bounded, its output logged
+# line by line (it block-buffers when not on a terminal).
+{
+  echo '#!/usr/bin/env bash'
+  printf 'log=%q\n' "$log"
+  echo 'printf "words:" >>"$log"; printf " %s" "$@" >>"$log"; echo >>"$log"'
+  printf 'timeout 60 stdbuf -oL %q -iwad %q "$@" -playdemo VTDEMO >>"$log" 2>&1\n' "$engine" "$iwad"
+  echo 'echo "engine status $?" >>"$log"'
+} >"$game/DOOM_O.EXE"
+chmod 755 "$game/DOOM_O.EXE"
+
+# VANTOR.CFG with the defaults but skill 4 and warp E2M3, so the options are not the defaults.
+net_entry='\x90\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00'
+printf "$net_entry$net_entry$net_entry$net_entry$net_entry"'\x02\x03\x04\x01\x01\x01\x0f\x01\x0f\x05\x0e\x08\x00\x0c' \
+  >"$game/VANTOR.CFG"
+[ "$(stat -c %s "$game/VANTOR.CFG")" -eq 139 ] || fail "the prepared VANTOR.CFG is not 139 bytes"
+
+cat >"$e2e_tmp/run.sh" <<'EOF'
+cd "$1" || exit 1
+vantor
+echo "$?" >"$2"
+EOF
+
+# Catalogue order is the DOS names' byte order:
+# 1 ATTACK.WAD, 2 CASTLE.WAD, 3 EVITER~1.WAD, 4 LOWFEET.WAD, 5 SPEED.WAD.
+cases=(
+  "long-named|Down Down Space|eviternity-demo.wad"
+  "lower-case|Down Down Down Space|lowfeet.wad"
+  "two slots|Space Right Down Down Down Space|ATTACK.WAD lowfeet.wad"
+)
+
+run_case() {
+  local name=$1 keys=$2 files=$3 file
+  rm -f "$log" "$e2e_tmp/done"
+  e2e_start "$e2e_tmp/run.sh" "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" "$e2e_tmp/done"
+  wait_for_screen "ATTACK" 20
+  # shellcheck disable=SC2086 # the keys are tmux key names, one word each
+  e2e_keys $keys r
+  wait_for_file "$e2e_tmp/done" 120
+  [ -f "$log" ] || fail "$name: DOOM_O.EXE was never started"
+  for file in $files; do
+    grep -qxF " adding $file" "$log" || fail "$name: the engine did not add $file: $(cat "$log")"
+    ! grep -qF "couldn't open $file" "$log" || fail "$name: the engine could not open $file"
+  done
+  grep -qF -- "-file $files -SkiLL 4 -Warp 2 3" "$log" || fail "$name: words: $(head -1 "$log")"
+  grep -qF "startskill 3  deathmatch: 0  startmap: 3  startepisode: 2" "$log" ||
+    fail "$name: the engine did not take -SkiLL 4 -Warp 2 3"
+  grep -qxF "engine status 0" "$log" || fail "$name: the demo did not play to its end: $(tail -3 "$log")"
+  [ "$(cat "$e2e_tmp/done")" = 0 ] || fail "$name: the chain ended with status $(cat "$e2e_tmp/done")"
+  echo "ok: $name"
+}
+
+for row in "${cases[@]}"; do
+  IFS='|' read -r name keys files <<<"$row"
+  run_case "$name" "$keys" "$files"
+done
