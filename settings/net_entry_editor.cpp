@@ -1,0 +1,230 @@
+#include "frontend/state/config_record.h"
+#include "frontend/state/game_state.h"
+#include "frontend/state/hand_off.h"
+#include "platform/console.h"
+#include "screen/colour_text.h"
+#include "screen/keyboard.h"
+#include "screen/line_editor.h"
+#include "screen/screen_stack.h"
+#include "screen/text_ops.h"
+#include "settings/glyph_text.h"
+#include "settings/key_legend.h"
+#include "settings/net_entries.h"
+#include "settings/net_tables.h"
+#include "settings/pick_list.h"
+#include "settings/serial_batch.h"
+
+namespace {
+
+constexpr uint8_t kFields = 9;
+constexpr uint8_t kValueColumn = 15;
+constexpr uint8_t kYellow = 14, kWhite = 15;
+constexpr uint8_t kEnter = 13, kEsc = 27, kUp = 200, kDown = 208;
+
+enum Field : uint8_t {
+  kComPort = 1,
+  kBaudRate,
+  kDeathMatch,
+  kCallPlayer,
+  kPhoneNumber,
+  kSkill,
+  kEpisode,
+  kRespawn,
+  kNoMonsters,
+};
+
+const Text kLabels[] = {
+    " ComPort     : ", " BaudRate    : ", " DeathMatch  : ", " Call Player : ", " Stored ##   : ",
+    " Skill       : ", " Episode     : ", " Respawn     : ", " No Monsters : ",
+};
+static_assert(std::size(kLabels) == kFields);
+
+const Text kLegend[3] = {" R    = Run Doom NOW", " Cr   = Edit", " Esc  = Done"};
+constexpr Text kComPortItems[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
+static_assert(std::size(kComPortItems) == 4);
+
+constexpr PickListLayout kComPortList = {3, {45, 5, 61, 10}, {30, 7, 42, 12}, true};
+constexpr PickListLayout kBaudRateList = {3, {49, 7, 65, 12}, {35, 9, 47, 16}, true};
+constexpr PickListLayout kSkillList = {3, {49, 9, 65, 14}, {30, 6, 51, 12}, false};
+constexpr PickListLayout kEpisodeList = {3, {54, 8, 70, 13}, {30, 6, 58, 10}, false};
+
+struct FieldColours {
+  uint8_t fg, bg;
+};
+constexpr FieldColours kHighlighted = {0, 15};
+constexpr FieldColours kNormal = {15, 4};
+
+NetEntry& Entry() {
+  return Config.NetEntries[CurrentNetEntry - 1];
+}
+
+void SetEditorWindow() {
+  crt::Window(11, 8, 66, 16);
+}
+
+Text BitsPerSecond(uint16_t hundreds) {
+  return NumberToText(int32_t{hundreds} * 100);
+}
+
+uint8_t* SwitchOfField(uint8_t field) {
+  NetEntry& entry = Entry();
+  if (field == kDeathMatch) return &entry.DeathMatch;
+  if (field == kCallPlayer) return &entry.CallPlayer;
+  if (field == kRespawn) return &entry.Respawn;
+  return &entry.NoMonsters;
+}
+
+Text FieldValue(uint8_t field) {
+  const NetEntry& entry = Entry();
+  switch (field) {
+    case kComPort:
+      return NumberToText(entry.ComPort);
+    case kBaudRate:
+      return BitsPerSecond(entry.BaudRate);
+    case kPhoneNumber:
+      return PhoneNumberText(entry);
+    case kSkill:
+      return SkillName(entry.Skill);
+    case kEpisode:
+      return EpisodeName(entry.Episode);
+    default:
+      return YesNo(*SwitchOfField(field) != 0);
+  }
+}
+
+Text FieldHint(uint8_t field) {
+  if (field == kDeathMatch) return Text::Char(15) + "   * No=CoOperative Game Play";
+  if (field == kCallPlayer) return Text::Char(15) + "   * No=Wait For Other Player To Call";
+  return Text();
+}
+
+// Labels yellow, values white on red; stored values are drawn as glyphs, never as codes.
+void WriteFieldLines() {
+  for (uint8_t field = 1; field <= kFields; ++field) {
+    WriteColourText(Text::Char(15) + kLabels[field - 1] + Text::Char(16));
+    WriteGlyphs(FieldValue(field));
+    WriteColourText(FieldHint(field));
+    if (field < kFields) crt::WriteLn();
+  }
+}
+
+void DrawValue(uint8_t field, FieldColours colours) {
+  crt::GotoXY(kValueColumn, field);
+  SetColours(colours.fg, colours.bg);
+  WriteGlyphs(Text(" ") + FieldValue(field) + " ");
+}
+
+void EditPhoneNumber() {
+  crt::GotoXY(kValueColumn, kPhoneNumber);
+  SetColours(15, 4);
+  crt::Write(" ");
+  Text number = PhoneNumberText(Entry());
+  int16_t aborted = 0;
+  EditLine(crt::WhereX(), crt::WhereY(), 15, 14, 13, number, aborted);
+  // Esc leaves the stored bytes exactly as they were, an overlong length byte included.
+  if (aborted == 0) SetPhoneNumber(Entry(), number);
+}
+
+uint8_t Picked(const PickListLayout& layout, std::span<const Text> items, uint8_t stored) {
+  return static_cast<uint8_t>(
+      PickList(layout, items, std::span(kLineNumbers).first(items.size()), stored));
+}
+
+void PickBaudRate() {
+  Text items[std::size(BaudRates)];
+  for (unsigned i = 0; i < std::size(BaudRates); ++i) items[i] = BitsPerSecond(BaudRates[i]);
+  Entry().BaudRate = PickList(kBaudRateList, items, BaudRates, Entry().BaudRate);
+}
+
+void ChangeField(uint8_t field) {
+  NetEntry& entry = Entry();
+  switch (field) {
+    case kComPort:
+      entry.ComPort = Picked(kComPortList, kComPortItems, entry.ComPort);
+      break;
+    case kBaudRate:
+      PickBaudRate();
+      break;
+    case kPhoneNumber:
+      EditPhoneNumber();
+      break;
+    case kSkill:
+      entry.Skill = Picked(kSkillList, SkillNames, entry.Skill);
+      break;
+    case kEpisode:
+      entry.Episode = Picked(kEpisodeList, EpisodeNames, entry.Episode);
+      break;
+    default: {
+      // Any stored value but 0 counts as yes and becomes no.
+      uint8_t& flag = *SwitchOfField(field);
+      flag = flag == 0 ? 1 : 0;
+    }
+  }
+}
+
+// The switches keep their hints behind them, so only the other fields clear their line.
+bool ClearsLine(uint8_t field) {
+  return field != kDeathMatch && field != kCallPlayer && field != kRespawn && field != kNoMonsters;
+}
+
+void EnterOnField(uint8_t field) {
+  ChangeField(field);
+  // A pick list's screen may come back from the off-screen copy, without the editor's window.
+  SetEditorWindow();
+  DrawValue(field, kHighlighted);
+  if (ClearsLine(field)) {
+    SetColours(kNormal.fg, kNormal.bg);
+    crt::ClrEol();
+  }
+}
+
+uint8_t StepField(uint8_t field, int step) {
+  const int next = field + step;
+  if (next < 1) return kFields;
+  if (next > kFields) return 1;
+  return static_cast<uint8_t>(next);
+}
+
+void DrawEditor() {
+  DrawSingleBox(10, 7, 67, 17, 0, 4);
+  WindowState editorWindow = nullptr;
+  SaveWindowState(editorWindow);
+  DrawKeyLegend({30, 15, 52, 20}, 7, 14, kLegend);
+  RestoreWindowState(editorWindow);
+  SetColours(14, 4);
+  NetEntry& entry = Entry();
+  if (entry.Skill < 1) entry.Skill = 1;
+  if (entry.Episode < 1) entry.Episode = 1;
+  WriteFieldLines();
+}
+
+// Returns the key that closed the editor: Esc, "R" or "r".
+uint8_t RunEditorKeys() {
+  uint8_t field = 1;
+  DrawValue(field, kHighlighted);
+  for (;;) {
+    const uint8_t key = ReadKeyCode();
+    if (key == kEsc || key == 'R' || key == 'r') return key;
+    if (key == kUp || key == kDown) {
+      DrawValue(field, kNormal);
+      field = StepField(field, key == kUp ? -1 : +1);
+      DrawValue(field, kHighlighted);
+    } else if (key == kEnter) {
+      EnterOnField(field);
+    }
+  }
+}
+
+}  // namespace
+
+void NetEntryEditor() {
+  const int32_t entry = TextToNumber(Text::Char(LastKey));
+  if (entry < 1 || entry > 5) return;
+  NetEntrySummary(kYellow);
+  SaveScreen(2);
+  DrawEditor();
+  const uint8_t closingKey = RunEditorKeys();
+  RestoreScreen(2);
+  NetEntrySummary(kWhite);
+  if (closingKey != kEsc) StartSerialGame();
+}

@@ -1,0 +1,120 @@
+#include "settings/normal_settings_panel.h"
+
+#include "frontend/state/config_record.h"
+#include "frontend/state/game_state.h"
+#include "platform/console.h"
+#include "screen/colour_text.h"
+#include "screen/keyboard.h"
+#include "screen/screen_stack.h"
+#include "screen/text_ops.h"
+#include "settings/key_legend.h"
+#include "settings/pick_list.h"
+#include "settings/warp_grid.h"
+
+namespace {
+
+constexpr uint8_t kRows = 5;
+constexpr uint8_t kValueColumn = 12;
+// The value ends before the window's last column, so that writing it never wraps into the next
+// row, whatever a stored number holds.
+constexpr uint8_t kValueWidth = 11;
+constexpr uint8_t kEnter = 13, kEsc = 27, kUp = 200, kDown = 208;
+
+struct RowColours {
+  uint8_t fg, bg;
+};
+constexpr RowColours kHighlighted = {14, 4};
+constexpr RowColours kNormal = {15, 8};
+
+const Text kLabels[] = {"WARP    : ", "SKILL   : ", "SoundFx : ", "MusiC   : ", "Sound   : "};
+static_assert(std::size(kLabels) == kRows);
+
+const Text kLegend[3] = {" Space= Change", " Cr   = Edit", " Esc  = Done"};
+
+constexpr PickListLayout kSkillList = {2, {32, 13, 49, 18}, {30, 6, 51, 12}, true};
+
+void SetPanelWindow() {
+  crt::Window(2, 18, 24, ScreenRows);
+}
+
+uint8_t* SwitchOfRow(uint8_t row) {
+  NormalSettings& normal = Config.Normal;
+  if (row == 3) return &normal.SoundFx;
+  if (row == 4) return &normal.Music;
+  return &normal.Sound;
+}
+
+Text RowValue(uint8_t row) {
+  const NormalSettings& normal = Config.Normal;
+  if (row == 1)
+    return Text("EP;") + NumberToText(normal.WarpEpisode) + " LVL;" +
+           NumberToText(normal.WarpLevel);
+  if (row == 2) return SkillName(normal.Skill).Copy(0, 11);
+  return YesNo(*SwitchOfRow(row) != 0);
+}
+
+void DrawRow(uint8_t row, RowColours colours) {
+  crt::GotoXY(1, row);
+  SetColours(colours.fg, colours.bg);
+  crt::Write(Text(" ") + kLabels[row - 1]);
+  const Text value = RowValue(row).Copy(0, kValueWidth);
+  if (row == 1)
+    WriteAt(kValueColumn, 1, value);
+  else
+    crt::Write(value);
+  crt::ClrEol();
+}
+
+void ChangeRow(uint8_t row) {
+  NormalSettings& normal = Config.Normal;
+  if (row == 1) {
+    WarpGrid();
+  } else if (row == 2) {
+    normal.Skill = static_cast<uint8_t>(
+        PickList(kSkillList, SkillNames, std::span(kLineNumbers).first(std::size(SkillNames)),
+                 normal.Skill));
+  } else {
+    // Unlike the network entries' switches, a stored 2 reads as on and stays on.
+    uint8_t& flag = *SwitchOfRow(row);
+    flag = flag == 1 ? 0 : 1;
+  }
+}
+
+uint8_t StepRow(uint8_t row, int step) {
+  const int next = row + step;
+  if (next < 1) return kRows;
+  if (next > kRows) return 1;
+  return static_cast<uint8_t>(next);
+}
+
+void RunPanelKeys() {
+  uint8_t row = 1;
+  DrawRow(row, kHighlighted);
+  for (uint8_t key = ReadKeyCode(); key != kEsc; key = ReadKeyCode()) {
+    if (key == kUp || key == kDown) {
+      DrawRow(row, kNormal);
+      row = StepRow(row, key == kUp ? -1 : +1);
+      DrawRow(row, kHighlighted);
+    } else if (key == kEnter) {
+      ChangeRow(row);
+      // A chooser's screen may come back from the off-screen copy, without the panel's window.
+      SetPanelWindow();
+      DrawRow(row, kHighlighted);
+    }
+  }
+}
+
+}  // namespace
+
+void NormalSettingsPanel() {
+  SaveScreen(5);
+  WindowState opening = nullptr;
+  SaveWindowState(opening);
+  DrawKeyLegend({12, 7, 28, 12}, 2, 15, kLegend);
+  SetPanelWindow();
+  RunPanelKeys();
+  RestoreScreen(5);
+  SetPanelWindow();
+  for (uint8_t row = 1; row <= kRows; ++row) DrawRow(row, kNormal);
+  RestoreWindowState(opening);
+}

@@ -1,0 +1,130 @@
+#include "settings/pick_list.h"
+
+#include <optional>
+
+#include "platform/console.h"
+#include "screen/colour_text.h"
+#include "screen/keyboard.h"
+#include "screen/screen_stack.h"
+
+namespace {
+
+constexpr uint8_t kMagenta = 5;
+constexpr uint8_t kLineColour = 13;
+constexpr uint8_t kCursorColour = 11;
+constexpr uint8_t kTextColumn = 4;
+constexpr uint8_t kEnter = 13, kEsc = 27, kSpace = 32, kUp = 200, kDown = 208;
+
+const Text kLegend[3] = {" Space= Change", " Cr   = Save", " Esc  = Abort"};
+
+// The prefixes are colour-coded texts: codes 15, 14 and 11 pick yellow, light magenta and light
+// cyan for what follows them.
+constexpr uint8_t kMarkedOpening[] = {15, 32, 251, 32, 14};
+constexpr uint8_t kMarkedAfterSpace[] = {15, 32, 251, 32, 11};
+constexpr uint8_t kUnmarkedAfterSpace[] = {32, 32, 32, 14};
+
+class PickListScreen {
+ public:
+  PickListScreen(std::span<const Text> items, std::span<const uint16_t> values, uint16_t stored)
+      : items_(items), values_(values), mark_(stored), cursor_(MarkedLine()) {}
+
+  // The mark on Enter, nothing on Esc.
+  std::optional<uint16_t> Run();
+  void DrawOpeningLines();
+
+ private:
+  uint8_t MarkedLine() const;
+  uint8_t Count() const { return static_cast<uint8_t>(items_.size()); }
+  void DrawLines(bool afterSpace);
+  void DrawCursorLine(uint8_t colour) {
+    WriteAtColours(kTextColumn, cursor_, items_[cursor_ - 1], colour, kMagenta);
+  }
+  void MoveCursor(int step);
+
+  std::span<const Text> items_;
+  std::span<const uint16_t> values_;
+  uint16_t mark_;
+  uint8_t cursor_;
+};
+
+// The line of the mark, or line 1 when the stored value is on no line.
+uint8_t PickListScreen::MarkedLine() const {
+  for (uint8_t line = 1; line <= Count(); ++line)
+    if (values_[line - 1] == mark_) return line;
+  return 1;
+}
+
+void PickListScreen::DrawLines(bool afterSpace) {
+  crt::GotoXY(1, 1);
+  SetColours(kLineColour, kMagenta);
+  for (uint8_t line = 1; line <= Count(); ++line) {
+    const bool marked = values_[line - 1] == mark_;
+    if (marked)
+      WriteColourText(afterSpace ? Text(kMarkedAfterSpace, 5) : Text(kMarkedOpening, 5));
+    else if (afterSpace)
+      WriteColourText(Text(kUnmarkedAfterSpace, 4));
+    else
+      crt::Write("   ");
+    crt::Write(items_[line - 1]);
+    if (line < Count()) crt::WriteLn();
+  }
+}
+
+void PickListScreen::DrawOpeningLines() {
+  DrawLines(false);
+  DrawCursorLine(kCursorColour);
+}
+
+void PickListScreen::MoveCursor(int step) {
+  DrawCursorLine(kLineColour);
+  int line = cursor_ + step;
+  if (line < 1) line = Count();
+  if (line > Count()) line = 1;
+  cursor_ = static_cast<uint8_t>(line);
+  DrawCursorLine(kCursorColour);
+}
+
+std::optional<uint16_t> PickListScreen::Run() {
+  for (;;) {
+    const uint8_t key = ReadKeyCode();
+    if (key == kEnter) return mark_;
+    if (key == kEsc) return std::nullopt;
+    if (key == kUp) MoveCursor(-1);
+    if (key == kDown) MoveCursor(+1);
+    if (key == kSpace) {
+      mark_ = values_[cursor_ - 1];
+      DrawLines(true);
+    }
+  }
+}
+
+void DrawListBox(const ScreenBox& box) {
+  DrawSingleBox(box.x1, box.y1, box.x2, box.y2, 0, kMagenta);
+}
+
+// Drawn over the list box, the legend must give the window back to the list interior.
+void DrawLegendOverList(const ScreenBox& legend) {
+  WindowState listWindow = nullptr;
+  SaveWindowState(listWindow);
+  DrawKeyLegend(legend, 2, 15, kLegend);
+  RestoreWindowState(listWindow);
+}
+
+}  // namespace
+
+uint16_t PickList(const PickListLayout& layout, std::span<const Text> items,
+                  std::span<const uint16_t> values, uint16_t stored) {
+  SaveScreen(layout.slot);
+  if (layout.legendFirst) {
+    DrawKeyLegend(layout.legend, 2, 15, kLegend);
+    DrawListBox(layout.list);
+  } else {
+    DrawListBox(layout.list);
+    DrawLegendOverList(layout.legend);
+  }
+  PickListScreen screen(items, values, stored);
+  screen.DrawOpeningLines();
+  const std::optional<uint16_t> chosen = screen.Run();
+  RestoreScreen(layout.slot);
+  return chosen.value_or(stored);
+}
