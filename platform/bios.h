@@ -2,6 +2,8 @@
 // The BIOS video and keyboard services and the DOS input status, over the emulated adapter.
 #include <cstdint>
 
+#include "platform/keyboard_buffer.h"
+
 namespace bios {
 
 // 32 KB of colour text memory: the visible page at offset 0, 160 bytes a row
@@ -20,7 +22,7 @@ uint16_t CursorType();                              // AH = 03h, CX
 void WriteCharAttr(uint8_t ch, uint8_t attribute);  // AH = 09h, CX = 1, at the cursor
 void SetBorderRegister(uint8_t value);              // AX = 1001h
 uint8_t BorderRegister();
-void SetBlink(bool blinking);                       // AX = 1003h, BL = 1 blink, 0 bright
+void SetBlink(bool blinking);  // AX = 1003h, BL = 1 blink, 0 bright
 bool Blinking();
 // AX = 1110h: `count` shapes of `height` bytes each, for the codes from `first` on.
 void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t first);
@@ -28,11 +30,13 @@ void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t
 const uint8_t* LoadedGlyph(uint8_t code);
 
 // Interrupt 16h.
-uint16_t ReadKeystroke();               // AH = 00h: waits; character low, scan code high
-bool StoreKeystroke(uint16_t keystroke);  // AH = 05h: false when the buffer is full
+uint16_t ReadKeystroke();                        // AH = 00h: waits; character low, scan code high
+bool StoreKeystroke(uint16_t keystroke);         // AH = 05h: false when the buffer is full
 void SetTypematic(uint8_t delay, uint8_t rate);  // AX = 0305h
 uint8_t TypematicDelay();
 uint8_t TypematicRate();
+// The BIOS keyboard buffer itself, for the hand-off of keystrokes between programs.
+KeyboardBuffer& KeyBuffer();
 
 }  // namespace bios
 
