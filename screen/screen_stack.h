@@ -14,3 +14,5 @@ void RestoreWindowState(WindowState handle);
 void SaveScreen(uint8_t slot);
 void RestoreScreen(uint8_t slot);
 void CopyWords(const void* source, void* destination, uint16_t byteCount);
+// Forgets every slot without releasing its block, as at program start.
+void EmptyScreenSlots();

@@ -1,0 +1,50 @@
+// Keyboard and cursor services, and the toolkit's start of program.
+#include "screen/keyboard.h"
+
+#include "platform/bios.h"
+#include "screen/screen_stack.h"
+
+uint8_t ReadKeyCode() {
+  const uint16_t keystroke = bios::ReadKeystroke();
+  const auto ch = static_cast<uint8_t>(keystroke & 0xFF);
+  if (ch != 0) return ch;
+  return static_cast<uint8_t>((keystroke >> 8) + 128);
+}
+
+// A keystroke that does not fit in the buffer is lost without notice.
+void StoreKey(uint16_t code) {
+  bios::StoreKeystroke(code);
+}
+
+bool KeyWaiting() {
+  return (dos::CheckInputStatus() & 0xFE) != 0;
+}
+
+void SetFastTypematic() {
+  bios::SetTypematic(0, 0);
+}
+
+uint16_t GetCursorShape() {
+  return bios::CursorType();
+}
+void SetCursorShape(uint16_t shape) {
+  bios::SetCursorType(shape);
+}
+
+namespace {
+
+bool IsKnownRowCount(uint8_t rows) {
+  constexpr uint8_t kKnown[] = {23, 24, 25, 42, 43, 49, 50};
+  for (uint8_t known : kKnown) {
+    if (rows == known) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void InitScreenToolkit() {
+  EmptyScreenSlots();
+  if (!IsKnownRowCount(ScreenRows)) ScreenRows = 50;
+  SetFastTypematic();
+}

@@ -1,0 +1,143 @@
+// The one-line field editor.
+#include "screen/line_editor.h"
+
+#include "platform/console.h"
+#include "screen/colour_text.h"
+#include "screen/keyboard.h"
+#include "screen/text_ops.h"
+
+namespace {
+
+constexpr uint16_t kOverwriteShape = 0x0D01;
+constexpr uint16_t kInsertShape = 0x0808;
+constexpr uint8_t kEsc = 27;
+
+struct Field {
+  uint8_t x, y, maxLength, fg, bg;
+  Text text;
+  unsigned position = 1;
+  bool insertMode = false;
+  bool done = false;
+};
+
+void PlaceCursor(const Field& f) {
+  crt::GotoXY(static_cast<uint8_t>(f.x + f.position - 1), f.y);
+}
+
+void DrawField(const Field& f) {
+  SetColours(f.fg, f.bg);
+  crt::GotoXY(f.x, f.y);
+  crt::Write(PadRight(f.text, f.maxLength));
+  PlaceCursor(f);
+}
+
+void Advance(Field& f) {
+  if (f.position < f.maxLength) ++f.position;
+}
+
+void TypeCharacter(Field& f, uint8_t ch) {
+  if (f.insertMode) {
+    if (f.text.size() >= f.maxLength) return;
+    f.text.Insert(f.position - 1, ch);
+  } else if (f.position > f.text.size()) {
+    f.text.Append(ch);
+  } else {
+    f.text[f.position - 1] = ch;
+  }
+  Advance(f);
+  DrawField(f);
+}
+
+void MoveEnd(Field& f) {
+  if (f.position < f.maxLength) {
+    f.position = f.text.size() < f.maxLength ? f.text.size() + 1u : f.maxLength;
+  }
+  PlaceCursor(f);
+}
+
+void ActOnExtendedKey(Field& f, uint8_t scanCode) {
+  switch (scanCode) {
+    case 77:  // Right
+      if (f.position < f.maxLength && f.position <= f.text.size()) ++f.position;
+      PlaceCursor(f);
+      return;
+    case 75:  // Left
+      if (f.position > 1) --f.position;
+      PlaceCursor(f);
+      return;
+    case 71:  // Home
+      f.position = 1;
+      PlaceCursor(f);
+      return;
+    case 79:  // End
+      MoveEnd(f);
+      return;
+    case 82:  // Ins
+      f.insertMode = !f.insertMode;
+      SetCursorShape(f.insertMode ? kInsertShape : kOverwriteShape);
+      return;
+    case 83:  // Del
+      if (f.position <= f.text.size()) {
+        f.text.Delete(f.position - 1, 1);
+        DrawField(f);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void Backspace(Field& f) {
+  if (f.position <= 1) return;
+  --f.position;
+  f.text.Delete(f.position - 1, 1);
+  DrawField(f);
+}
+
+// An Esc with another code right behind it is the start of a pair, and the pair types one
+// character: the second code with its top bit flipped.
+uint8_t ReadEditKey() {
+  const uint8_t key = crt::ReadKey();
+  if (key != kEsc || !KeyWaiting()) return key;
+  return static_cast<uint8_t>(crt::ReadKey() + 128);
+}
+
+void ActOnKey(Field& f, uint8_t key, Text& callerText, int16_t& aborted) {
+  if (key >= 32) {
+    TypeCharacter(f, key);
+  } else if (key == 8) {
+    Backspace(f);
+  } else if (key == kEsc) {
+    f.done = true;
+    aborted = 1;
+  } else if (key == 13) {
+    f.done = true;
+    callerText = f.text;
+  } else if (key == 0) {
+    ActOnExtendedKey(f, crt::ReadKey());
+  }
+}
+
+Field StartField(uint8_t x, uint8_t y, uint8_t maxLength, uint8_t fg, uint8_t bg,
+                 const Text& text) {
+  if (x < 1 || x > 80) x = 1;
+  if (x + maxLength - 1 > 80) x = static_cast<uint8_t>(81 - maxLength);
+  if (y < 1 || y > 25) y = 1;
+  return Field{x, y, maxLength, fg, bg, text.Copy(0, maxLength)};
+}
+
+}  // namespace
+
+// A maxLength of 0 is taken as 1 and one above 80 as 80, so that the field always has a cell
+// for the cursor and lies on the screen's 80 columns.
+void EditLine(uint8_t x, uint8_t y, uint8_t maxLength, uint8_t fg, uint8_t bg, Text& text,
+              int16_t& aborted) {
+  maxLength = maxLength < 1 ? 1 : (maxLength > 80 ? 80 : maxLength);
+  Field field = StartField(x, y, maxLength, fg, bg, text);
+  if (aborted != 99) aborted = 0;
+  DrawField(field);
+  const uint16_t savedShape = GetCursorShape();
+  SetCursorShape(kOverwriteShape);
+  while (!field.done) ActOnKey(field, ReadEditKey(), text, aborted);
+  SetCursorShape(savedShape);
+}
