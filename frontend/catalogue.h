@@ -1,0 +1,36 @@
+#pragma once
+// The WAD catalogue of the game directory: filled once at start, drawn in the catalogue window,
+// scrolled with the highlight, and the line that matches the current slot.
+#include <cstdint>
+
+#include "platform/text.h"
+
+struct CatalogueEntry {
+  Text name;  // the DOS name, as the directory search gives it
+  int32_t size = 0;
+};
+
+// Names past this many are left out of the list.
+constexpr uint16_t kCatalogueCapacity = 3620;
+
+// The catalogue line last remembered as shown in the match colour. Its row is that of the
+// catalogue window; it runs out of 1 .. LastRow while the line has scrolled out of view.
+struct MatchLine {
+  uint16_t entry = 0;  // 0 = none
+  uint8_t column = 1;
+  int16_t row = 0;
+};
+
+extern uint16_t CatalogueCount;
+// 1 .. CatalogueCount, and 1 when the catalogue is empty.
+extern uint16_t SelectedEntry;
+extern MatchLine MatchRecord;
+// Lines of the catalogue window.
+extern uint8_t LastRow;
+
+// Entry n (1-based); an empty entry for 0 and for numbers past CatalogueCount.
+const CatalogueEntry& CatalogueAt(uint16_t n);
+
+void FillCatalogue();
+void DrawCatalogueEntry(uint16_t n, bool selected, bool plain);
+void MoveSelection(bool up);

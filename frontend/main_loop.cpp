@@ -1,0 +1,104 @@
+#include "frontend/main_loop.h"
+
+#include <iterator>
+
+#include "frontend/catalogue.h"
+#include "frontend/pwad_info.h"
+#include "frontend/slots.h"
+#include "frontend/state/hand_off.h"
+#include "platform/console.h"
+#include "screen/keyboard.h"
+#include "screen/text_ops.h"
+#include "settings/net_entries.h"
+#include "settings/normal_settings_panel.h"
+#include "settings/serial_batch.h"
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kCarriageReturn = 13;
+constexpr uint8_t kWhite = 15;
+
+void RunGame() {
+  for (const Text& piece : RunGamePieces(Config.Normal)) HandOff(piece);
+}
+
+void RunSetup() {
+  HandOff(Text("SETUP") + Text::Char(kCarriageReturn));
+}
+
+struct KeyAction {
+  uint8_t code;  // upper-cased
+  void (*action)();
+};
+
+constexpr KeyAction kKeyTable[] = {
+    {32, [] { SetSlot(false); }},
+    {'C', [] { SetSlot(true); }},
+    {200, [] { MoveSelection(true); }},
+    {208, [] { MoveSelection(false); }},
+    {203, [] { MoveSlotCursor(false); }},
+    {205, [] { MoveSlotCursor(true); }},
+    {'I', ShowPwadInfo},
+    {'R', RunGame},
+    {'S', RunSetup},
+    {'T', [] { StartSerialGame(); }},
+    {'1', NetEntryEditor},
+    {'2', NetEntryEditor},
+    {'3', NetEntryEditor},
+    {'4', NetEntryEditor},
+    {'5', NetEntryEditor},
+    {177, NormalSettingsPanel},  // Alt-N
+};
+static_assert(std::size(kKeyTable) == 16);
+
+uint8_t DispatchCode(uint8_t code) {
+  return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;
+}
+
+}  // namespace
+
+std::vector<Text> RunGamePieces(const NormalSettings& normal) {
+  std::vector<Text> pieces = {"DOOM"};
+  if (normal.Skill >= 1 && normal.Skill <= 5)
+    pieces.push_back(" -SkiLL " + NumberToText(normal.Skill));
+  if (normal.WarpEpisode >= 1 && normal.WarpEpisode <= 3 && normal.WarpLevel >= 1 &&
+      normal.WarpLevel <= 9)
+    pieces.push_back(" -Warp " + NumberToText(normal.WarpEpisode) + " " +
+                     NumberToText(normal.WarpLevel));
+  if (normal.SoundFx == 0) pieces.push_back(" -NoSfx ");
+  if (normal.Sound == 0) pieces.push_back(" -NoSounD ");
+  if (normal.Music == 0) pieces.push_back(" -NoMusiC");
+  pieces.push_back(Text::Char(kCarriageReturn));
+  return pieces;
+}
+
+void StartMainLoop() {
+  for (uint8_t n = 5; n >= 1; --n) {
+    LastKey = static_cast<uint8_t>('0' + n);
+    NetEntrySummary(kWhite);
+  }
+  SelectedEntry = 1;
+  CurrentNetEntry = 1;
+  crt::GotoXY(1, 1);
+  DrawCatalogueEntry(1, true, false);
+  crt::GotoXY(1, 1);
+}
+
+void HandleKey(uint8_t code) {
+  LastKey = code;
+  uint8_t dispatch = DispatchCode(code);
+  for (const KeyAction& key : kKeyTable)
+    if (key.code == dispatch) return key.action();
+}
+
+bool MainLoopStep() {
+  HandleKey(ReadKeyCode());
+  return LastKey != kEsc;
+}
+
+void MainLoop() {
+  StartMainLoop();
+  while (MainLoopStep()) {
+  }
+}

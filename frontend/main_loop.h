@@ -1,0 +1,22 @@
+#pragma once
+// The key loop of the main screen and the command lines it hands off.
+#include <cstdint>
+#include <vector>
+
+#include "frontend/state/config_record.h"
+#include "platform/text.h"
+
+// The pieces of the run command for the normal settings, each handed off on its own: "DOOM",
+// the options whose values are in range or whose switches are off, and a carriage return.
+std::vector<Text> RunGamePieces(const NormalSettings& normal);
+
+// The start of the loop: the five network summaries, entry 1 current, the first catalogue line
+// highlighted.
+void StartMainLoop();
+// Acts on one key code as the loop reads it; LastKey holds it raw afterwards unless the action
+// ended the loop (LastKey 27).
+void HandleKey(uint8_t code);
+// Reads and handles one key; false once the loop has ended.
+bool MainLoopStep();
+// StartMainLoop, then keys until Esc or a hand-off.
+void MainLoop();

@@ -1,0 +1,144 @@
+#include "frontend/main_screen.h"
+
+#include <array>
+
+#include "frontend/state/config_record.h"
+#include "frontend/state/game_state.h"
+#include "platform/console.h"
+#include "screen/colour_text.h"
+#include "screen/screen_stack.h"
+#include "screen/text_ops.h"
+#include "stub/slot_texts.h"
+
+namespace {
+
+constexpr uint8_t kBlackText = 18;  // colour-text code: foreground 0
+constexpr uint8_t kWhiteText = 16;  // colour-text code: foreground 15
+constexpr uint8_t kLineEnd = 13;
+constexpr uint8_t kHorizontal = 196;
+constexpr uint8_t kLowerHalf = 220;
+constexpr uint8_t kDarkGrey = 8;
+constexpr uint8_t kLightCyan = 11;
+
+constexpr std::array<const char*, 10> kCommandLines = {
+    " [Sp]  Change PWads       ",       " [Esc] Exit Program       ",
+    " [\x1B/\x1A] Choose pWAD Cell   ", " [\x18/\x19] File Movement      ",
+    " [I]   Show PWad Info     ",       " [C]   Clear pWAD Cell    ",
+    " [R]   Run Doom           ",       " [S]   Run Doom Setup     ",
+    " [T]   Run SerSetup       ",       " [#]   Edit NetWork Set.  ",
+};
+static_assert(kCommandLines.size() == 10);
+
+const ColourScheme& Colours() {
+  return Config.Colours;
+}
+
+Text Code(uint8_t code) {
+  return Text::Char(code);
+}
+
+// A black rule on the background that is current when the colour text starts.
+Text BlackRule(uint8_t width) {
+  return Code(kBlackText) + RepeatChar(kHorizontal, width);
+}
+
+// The same rule one line further down.
+Text BlackRuleBelow(uint8_t width) {
+  return Code(kBlackText) + Code(kLineEnd) + RepeatChar(kHorizontal, width);
+}
+
+void WriteCentred(uint8_t row, const Text& text) {
+  crt::GotoXY(1, row);
+  crt::Write(CentreText(text, crt::TextAttr()));
+}
+
+void DrawTitleAndPrompt() {
+  SetForeground(14);
+  WriteCentred(1, "DOOM .WAD-File Setup v1.1");
+  crt::WriteLn();
+  WriteCentred(ScreenRows, "Move Cursor To A pWAD File To Setup With");
+  WriteAtColours(2, 2, RepeatChar(kLowerHalf, 78), kDarkGrey, Colours().ScreenBack);
+}
+
+Text SlotLabel(char digit, uint8_t blanks) {
+  return Text("    ") + Text::Char(static_cast<uint8_t>(digit)) + ":" + RepeatChar(' ', blanks);
+}
+
+void DrawSlotPanel() {
+  WriteAtColours(1, 3, "    Current PWAD Files   ", Colours().HeadingText, Colours().HeadingBack);
+  WriteColourText(BlackRuleBelow(25) + Code(kWhiteText) + Code(kLineEnd));
+  WriteColourText(Text(" \x0C\xC4> \x0B"
+                       "1:") +
+                  RepeatChar(' ', 19) + Code(kLineEnd));
+  for (char digit = '2'; digit <= '9'; ++digit) {
+    crt::Write(SlotLabel(digit, 19));
+    crt::WriteLn();
+  }
+  WriteAt(1, 14, RepeatChar(' ', 25));
+}
+
+void DrawRightRule(uint8_t row) {
+  crt::GotoXY(55, row);
+  WriteColourText(BlackRule(26) + Code(kWhiteText));
+}
+
+void DrawCommandPanel() {
+  WriteAtColours(55, 3, "         Commands:        ", Colours().HeadingText, Colours().HeadingBack);
+  DrawRightRule(4);
+  for (uint8_t i = 0; i < kCommandLines.size(); ++i)
+    WriteAt(55, static_cast<uint8_t>(5 + i), kCommandLines[i]);
+  DrawRightRule(15);
+}
+
+void DrawNetworkPanel() {
+  WriteAtColours(55, 16, "    NetWork Settings:     ", Colours().HeadingText,
+                 Colours().HeadingBack);
+  DrawRightRule(17);
+  crt::GotoXY(55, 18);
+  WriteColourText(Text(" \x0C\xC4>\x0B 1:") + RepeatChar(' ', 20));
+  for (uint8_t n = 2; n <= 5; ++n)
+    WriteAt(55, static_cast<uint8_t>(17 + n), SlotLabel(static_cast<char>('0' + n), 20));
+  WriteAt(55, 23, RepeatChar(' ', 26));
+  WriteAtColours(2, 24, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
+}
+
+void WriteSettingLine(const Text& text) {
+  crt::Write(text);
+  crt::WriteLn();
+}
+
+void DrawNormalSettingsPanel() {
+  crt::Window(1, 15, 25, 23);
+  crt::ClrScr();
+  SetColours(0, kDarkGrey);
+  WriteColourText(BlackRule(25) + Code(kWhiteText));
+  WriteAtColours(2, 2, "NorMaL SeTTingS:(ALT-N)", Colours().HeadingText, Colours().HeadingBack);
+  WriteColourText(BlackRuleBelow(25) + Code(kWhiteText));
+  NormalSettings& normal = Config.Normal;
+  if (normal.Skill == 0) normal.Skill = 1;
+  WriteSettingLine("  WARP    : EP;" + NumberToText(normal.WarpEpisode) + " LVL;" +
+                   NumberToText(normal.WarpLevel));
+  WriteSettingLine("  SKILL   : " + SkillName(normal.Skill).Copy(0, 11));
+  WriteSettingLine("  SoundFx : " + YesNo(normal.SoundFx != 0));
+  WriteSettingLine("  MusiC   : " + YesNo(normal.Music != 0));
+  WriteSettingLine("  Sound   : " + YesNo(normal.Sound != 0));
+}
+
+void DrawSlotNames() {
+  crt::Window(1, 5, 25, 14);
+  SetColours(15, kDarkGrey);
+  for (uint8_t n = 1; n <= 9; ++n) WriteAt(8, n, SlotTexts[n]);
+}
+
+}  // namespace
+
+void DrawMainScreen() {
+  DrawTitleAndPrompt();
+  DrawSlotPanel();
+  DrawCommandPanel();
+  DrawNetworkPanel();
+  DrawNormalSettingsPanel();
+  DrawSlotNames();
+  DrawSingleBox(27, 3, 53, static_cast<uint8_t>(ScreenRows - 2), 0, Colours().ListBack);
+  crt::Window(29, 4, 51, static_cast<uint8_t>(ScreenRows - 3));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The character shapes that draw the fifth skill's name as a dripping "Nightmare".
+void LoadSkillGlyphs();

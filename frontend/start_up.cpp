@@ -1,0 +1,132 @@
+#include "frontend/start_up.h"
+
+#include "frontend/catalogue.h"
+#include "frontend/main_screen.h"
+#include "frontend/skill_glyphs.h"
+#include "frontend/slots.h"
+#include "frontend/state/config_file.h"
+#include "frontend/state/config_record.h"
+#include "frontend/state/game_state.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "screen/colour_text.h"
+#include "screen/keyboard.h"
+#include "screen/screen_stack.h"
+#include "stub/slot_texts.h"
+
+const Text Banner =
+    "\x10V\x0E"
+    "A\x05NTOR \x10v\x0E"
+    "1\x05.1\x0D";
+
+namespace {
+
+dos::File StubFile;
+
+enum class StubCheck { kAccepted, kMissing, kNotWritable, kNotTheStub };
+
+void WriteLine(const Text& text) {
+  crt::Write(text);
+  crt::WriteLn();
+}
+
+// Every name the front-end opens is the game directory and a bare name, so a directory that
+// cannot be told in full is no place to run.
+bool TakeGameDirectory() {
+  GameDirectory = dos::CurrentDirectory();
+  if (GameDirectory.empty()) {
+    WriteLine(dos::CurrentDirectoryTooLong()
+                  ? "VANTOR cannot run here: the directory's name is longer than 79 characters."
+                  : "VANTOR cannot run here: the current directory cannot be told.");
+    return false;
+  }
+  if (GameDirectory[GameDirectory.size() - 1] != '\\') GameDirectory.Append('\\');
+  return true;
+}
+
+// Anything but the stub would lose bytes of its own to the slots at the end, so a file that is
+// too large, too short or without the field's length byte is refused.
+bool HoldsStubField(dos::File& file) {
+  int32_t size = dos::FileSize(file);
+  if (size > StubSizeLimit || size < kStoredFieldEnd) return false;
+  uint8_t length = 0;
+  dos::Seek(file, kStoredFieldOffset);
+  dos::ReadRecord(file, &length);
+  return dos::IoResult() == 0 && length == kStoredFieldLength;
+}
+
+StubCheck OpenStub() {
+  dos::Reset(StubFile, GameDirectory + "DOOM.EXE", 1);
+  uint16_t result = dos::IoResult();
+  if (result == 2 || result == 3) return StubCheck::kMissing;
+  if (result != 0) return StubCheck::kNotWritable;
+  if (HoldsStubField(StubFile)) return StubCheck::kAccepted;
+  dos::Close(StubFile);
+  dos::IoResult();
+  return StubCheck::kNotTheStub;
+}
+
+void WriteInstallMessage() {
+  crt::Write("READ THE README.DOC FILE FIRST BEFORE PLAYING!!!!!!!!!\r\n");
+  crt::WriteLn();
+  crt::Write("   DOOM.EXE MUST BE RENAMED TO DOOM_O.EXE\r\n");
+  crt::WriteLn();
+  crt::Write("                   A N D\r\n");
+  crt::WriteLn();
+  WriteLine("VANTOR2.EXE MUST THEN BE RENAMED TO DOOM.EXE");
+}
+
+// The message stays on the screen, which the display carries over to the user's; cursor and
+// border go back to normal so that nothing of the front-end's look outlives it.
+void RefuseStub(StubCheck check) {
+  if (check == StubCheck::kMissing) WriteLine("Could Not find " + GameDirectory + "Doom.ExE");
+  if (check == StubCheck::kNotWritable)
+    WriteLine("Could Not open " + GameDirectory + "Doom.ExE" + " for writing");
+  if (check == StubCheck::kNotTheStub) WriteInstallMessage();
+  ShowCursor(true);
+  SetBorder(0);
+}
+
+void PrepareScreen() {
+  ScreenRows = static_cast<uint8_t>((crt::WindMax() >> 8) + 1);
+  SaveScreen(1);
+  if (ScreenRows < 43) LoadSkillGlyphs();
+  BlinkOff();
+  ShowCursor(false);
+  SetColours(Config.Colours.ScreenText, Config.Colours.ScreenBack);
+  crt::ClrScr();
+  SetBorder(Config.Colours.ScreenBack);
+}
+
+}  // namespace
+
+bool StartUp() {
+  InitScreenToolkit();
+  if (!TakeGameDirectory()) return false;
+  LoadConfig(false);
+  PrepareScreen();
+  StubCheck check = OpenStub();
+  if (check != StubCheck::kAccepted) {
+    RefuseStub(check);
+    return false;
+  }
+  ReadSlots(StubFile);
+  CurrentSlot = 1;
+  DrawMainScreen();
+  SelectedEntry = 0;
+  MatchRecord.entry = 0;
+  FillCatalogue();
+  return true;
+}
+
+void ShutDown() {
+  ShowCursor(true);
+  RestoreScreen(1);
+  SetBorder(0);
+  WriteColourText(Banner);
+  bool slotsSaved = WriteSlots(StubFile);
+  dos::Close(StubFile);
+  slotsSaved = dos::IoResult() == 0 && slotsSaved;
+  if (!slotsSaved) WriteLine("Could not save the PWAD slots into " + GameDirectory + "Doom.ExE");
+  if (!SaveConfig()) WriteLine("Could not save " + GameDirectory + "VANTOR.CFG");
+}
