@@ -6,9 +6,10 @@
 
 namespace spawn {
 
+// OpenChannel fills the path in, so it needs no clearing before.
 struct Channel {
   int fd = -1;
-  char path[kPathCapacity] = {};
+  char path[kPathCapacity];
 };
 
 // Makes a fresh file (exclusive, mode 0600, close-on-exec, a random name) in $TMPDIR, else in

@@ -16,10 +16,12 @@ enum Number : long {
   kGetPid = 39,
   kFork = 57,
   kExecve = 59,
-  kExitGroup = 231,
   kWait4 = 61,
+  kKill = 62,
   kUnlink = 87,
   kReadlink = 89,
+  kGetPpid = 110,
+  kExitGroup = 231,
   kPipe2 = 293,
   kGetRandom = 318,
 };
@@ -64,12 +66,17 @@ long ReadLink(const char* path, char* buffer, unsigned long capacity) {
   return Call(kReadlink, Ptr(path), Ptr(buffer), static_cast<long>(capacity));
 }
 
-bool IsRegularFile(const char* path) {
+long FileMode(const char* path) {
   // The kernel's struct stat is 144 bytes on x86_64, st_mode a 32-bit field at offset 24.
   uint8_t stat[144];
-  if (Call(kStat, Ptr(path), Ptr(stat)) != 0) return false;
-  uint32_t mode = static_cast<uint32_t>(stat[24] | stat[25] << 8 | stat[26] << 16);
-  return (mode & 0170000) == 0100000;
+  long result = Call(kStat, Ptr(path), Ptr(stat));
+  if (result != 0) return result;
+  return stat[24] | stat[25] << 8 | stat[26] << 16;
+}
+
+bool IsRegularFile(const char* path) {
+  long mode = FileMode(path);
+  return mode >= 0 && (mode & 0170000) == 0100000;
 }
 
 long Pipe(int fds[2], int flags) {
@@ -91,6 +98,12 @@ long WaitFor(long pid, int* status) {
 
 long GetPid() {
   return Call(kGetPid);
+}
+long GetParentPid() {
+  return Call(kGetPpid);
+}
+long SendSignal(long pid, int signal) {
+  return Call(kKill, pid, signal);
 }
 long GetRandom(void* buffer, unsigned long count) {
   return Call(kGetRandom, Ptr(buffer), static_cast<long>(count), 0);

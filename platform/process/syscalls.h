@@ -41,6 +41,8 @@ long Open(const char* path, int flags, int mode = 0);
 long Close(int fd);
 long Unlink(const char* path);
 long ReadLink(const char* path, char* buffer, unsigned long capacity);
+// The mode bits of the file at path (after following links), or a negative errno.
+long FileMode(const char* path);
 // True when path names a regular file (after following links).
 bool IsRegularFile(const char* path);
 long Pipe(int fds[2], int flags);
@@ -49,6 +51,8 @@ long Execve(const char* path, char* const* argv, char* const* envp);
 // Waits for pid, retrying when a signal interrupts the wait.
 long WaitFor(long pid, int* status);
 long GetPid();
+long GetParentPid();
+long SendSignal(long pid, int signal);
 long GetRandom(void* buffer, unsigned long count);
 long SetSignalAction(int signal, const KernelSigaction* action, KernelSigaction* old);
 // Anonymous private read-write memory, or nullptr.

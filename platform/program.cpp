@@ -1,0 +1,47 @@
+// The start and end of a program of ours on the host, over the process core.
+#include "platform/program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/bios.h"
+#include "platform/device.h"
+#include "platform/dos_exec.h"
+#include "platform/process/command_tail.h"
+#include "platform/process/end_of_program.h"
+
+namespace {
+Text commandTail;
+}  // namespace
+
+namespace platform {
+
+void StartProgram(int argc, char** argv) {
+  commandTail = spawn::ProgramTail(environ, argc, argv);
+}
+
+void EndProgram(int exitCode) {
+  CloseDisplay();
+  // The hand-off may turn this process into command.com: nothing buffered may be left behind.
+  std::fflush(nullptr);
+  spawn::HandOffAtEnd(environ, bios::KeyBuffer());
+  std::exit(exitCode);
+}
+
+}  // namespace platform
+
+namespace dos {
+
+const Text& CommandTail() {
+  return commandTail;
+}
+unsigned ParamCount() {
+  return spawn::CountWords(commandTail);
+}
+Text ParamStr(unsigned index) {
+  return spawn::Word(commandTail, index);
+}
+
+}  // namespace dos

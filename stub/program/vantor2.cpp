@@ -1,0 +1,56 @@
+// VANTOR2, the launcher stub: runs the command interpreter with "/C Doom_O -file ", the names of
+// its stored WAD list and its own arguments. Built freestanding (no C library, its own _start),
+// so that it keeps next to nothing in memory while the game runs.
+#include <cstdint>
+
+#include "platform/keyboard_buffer.h"
+#include "platform/process/command_tail.h"
+#include "platform/process/comspec.h"
+#include "platform/process/end_of_program.h"
+#include "platform/process/spawn_kit.h"
+#include "platform/process/syscalls.h"
+#include "stub/stored_field.h"
+#include "stub/stub_command.h"
+
+// The linker script puts this right behind the ELF headers, at file offset 144: the front-end
+// rewrites it on disk, so the code reads it through the image's base, never as a constant.
+[[gnu::section(".stored_field"), gnu::used]] constexpr StoredField kDeliveredField =
+    DeliveredField();
+extern "C" const uint8_t __ehdr_start[];
+
+namespace {
+
+constexpr uint16_t kEnterKeystroke = 0x000D;
+
+[[noreturn]] void RunStub(int argc, char** argv, char** envp) {
+  KeyboardBuffer keys;  // the stub's own BIOS keyboard buffer
+  Text stubList =
+      StubListWithArgs(__ehdr_start + kStoredFieldOffset, spawn::ProgramTail(envp, argc, argv));
+  spawn::InitSpawnKit(".", 255, 20, 0);
+  keys.Store(kEnterKeystroke);  // lost without notice when the buffer is full, as on DOS
+  char comspec[spawn::kPathCapacity];
+  spawn::FindComspec(envp, comspec);
+  Text commandTail = StubCommandTail(stubList);
+  spawn::SpawnProgram(comspec, commandTail, envp, keys);
+  spawn::HandOffAtEnd(envp, keys);
+  sys::ExitProcess(0);
+}
+
+}  // namespace
+
+extern "C" [[noreturn]] void StubEntry(long* stack) {
+  int argc = static_cast<int>(stack[0]);
+  char** argv = reinterpret_cast<char**>(stack + 1);
+  RunStub(argc, argv, argv + argc + 1);
+}
+
+// The kernel leaves argc, argv and envp on the stack; the call needs it 16-byte aligned.
+__asm__(
+    ".text\n"
+    ".globl _start\n"
+    "_start:\n"
+    "  xor %ebp, %ebp\n"
+    "  mov %rsp, %rdi\n"
+    "  and $-16, %rsp\n"
+    "  call StubEntry\n"
+    "  hlt\n");

@@ -1,0 +1,22 @@
+/* VANTOR2's image: one loadable segment that starts with the ELF header and its one program
+   header (120 bytes), then the stored WAD list at file offset 144, then code and data. The
+   front-end reads and writes the list at that fixed offset of the file. */
+ENTRY(_start)
+
+PHDRS
+{
+  image PT_LOAD FILEHDR PHDRS FLAGS(7);
+}
+
+SECTIONS
+{
+  .stored_field 0x400000 + 144 : SUBALIGN(1) { KEEP(*(.stored_field)) } :image
+  .text : { *(.text .text.*) } :image
+  .rodata : { *(.rodata .rodata.*) } :image
+  .data : { *(.data .data.*) } :image
+  .bss : { *(.bss .bss.* COMMON) } :image
+  /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.gnu.*) }
+}
+
+ASSERT(SIZEOF_HEADERS <= 144, "the ELF headers must end before the stored WAD list")
+ASSERT(SIZEOF(.stored_field) == 118, "the stored WAD list is a length byte and 117 characters")

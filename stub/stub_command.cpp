@@ -1,0 +1,31 @@
+#include "stub/stub_command.h"
+
+#include "platform/process/command_tail.h"
+#include "stub/stored_field.h"
+
+Text TrimSpaces(Text text) {
+  while (!text.empty() && text[0] == ' ') text.Delete(0, 1);
+  while (!text.empty() && text[text.size() - 1] == ' ') text.SetLength(text.size() - 1);
+  return text;
+}
+
+Text StubListOf(const uint8_t* storedField) {
+  // A length byte edited past the field must not pull the stub's code into the command.
+  uint8_t length = storedField[0] < kStoredFieldLength ? storedField[0] : kStoredFieldLength;
+  return TrimSpaces(Text(storedField + 1, length));
+}
+
+Text StubArgsOf(const Text& programTail) {
+  Text args;
+  unsigned count = spawn::CountWords(programTail);
+  for (unsigned i = 1; i <= count; ++i) args += spawn::Word(programTail, i) + " ";
+  return TrimSpaces(args);
+}
+
+Text StubListWithArgs(const uint8_t* storedField, const Text& programTail) {
+  return StubListOf(storedField) + " " + StubArgsOf(programTail);
+}
+
+Text StubCommandTail(const Text& stubList) {
+  return Text("/C Doom_O -file ") + stubList;
+}

@@ -1,0 +1,104 @@
+// A program the process tests start: it writes what it received, one "key=value" line each, to
+// the file named by RECORD_FILE, then acts as the other RECORD_* variables ask.
+//   RECORD_LEAVE=text        leaves text as keystrokes when it ends ("|" stands for Enter)
+//   RECORD_EXIT=n            ends with exit code n
+//   RECORD_GRANDCHILD=1      first runs itself as a plain child that inherits our environment
+//   RECORD_SIGNAL_PARENT=1   sends SIGINT and SIGQUIT to the process that started it
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/bios.h"
+#include "platform/dos_exec.h"
+#include "platform/keyboard_buffer.h"
+#include "platform/process/channel.h"
+#include "platform/process/comspec.h"
+#include "platform/process/end_of_program.h"
+#include "platform/process/environment.h"
+#include "platform/process/syscalls.h"
+#include "platform/program.h"
+#include "platform/text_string.h"
+
+extern char** environ;
+
+namespace {
+
+std::string Typed(KeyboardBuffer keys) {
+  std::string text;
+  while (!keys.Empty()) {
+    char ch = static_cast<char>(keys.Take() & 0xFF);
+    text += ch == '\r' ? '|' : ch;
+  }
+  return text;
+}
+
+std::string ChannelMode() {
+  const char* path = spawn::FindTagged(environ, spawn::kChannelVariable, sys::GetPid());
+  if (path == nullptr) return "none";
+  long mode = sys::FileMode(path);
+  return mode < 0 ? "missing"
+                  : std::to_string((mode >> 6 & 7) * 100 + (mode >> 3 & 7) * 10 + (mode & 7));
+}
+
+std::string ParentResidentKilobytes() {
+  std::ifstream status("/proc/" + std::to_string(sys::GetParentPid()) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::to_string(std::atol(line.c_str() + 6));
+  return "unknown";
+}
+
+void Record(std::ostream& out, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) out << "arg=" << argv[i] << '\n';
+  out << "tail=" << ToString(dos::CommandTail()) << '\n';
+  out << "params=" << dos::ParamCount() << '\n';
+  bool tagged = spawn::FindTagged(environ, spawn::kTailVariable, sys::GetPid()) != nullptr;
+  out << "tagged=" << (tagged ? 1 : 0) << '\n';
+  out << "channel=" << ChannelMode() << '\n';
+  KeyboardBuffer typed;
+  if (spawn::TakeTypedInput(environ, typed)) out << "typed=" << Typed(typed) << '\n';
+  char comspec[spawn::kPathCapacity];
+  spawn::FindComspec(environ, comspec);
+  out << "comspec=" << comspec << '\n';
+  out << "parent_rss_kb=" << ParentResidentKilobytes() << '\n';
+}
+
+void RunGrandchild() {
+  std::vector<char*> envp;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::string(*e).rfind("RECORD_GRANDCHILD=", 0) != 0) envp.push_back(*e);
+  envp.push_back(nullptr);
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, nullptr};
+  long pid = sys::Fork();
+  if (pid == 0) {
+    sys::Execve(self, argv, envp.data());
+    sys::ExitProcess(127);
+  }
+  int status = 0;
+  if (pid > 0) sys::WaitFor(pid, &status);
+}
+
+void Leave(const char* text) {
+  for (; text != nullptr && *text != '\0'; ++text)
+    bios::StoreKeystroke(*text == '|' ? 0x000D : static_cast<uint8_t>(*text));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::StartProgram(argc, argv);
+  if (std::getenv("RECORD_GRANDCHILD") != nullptr) RunGrandchild();
+  if (const char* file = std::getenv("RECORD_FILE")) {
+    std::ofstream out(file, std::ios::app);
+    out << "begin\n";
+    Record(out, argc, argv);
+  }
+  if (std::getenv("RECORD_SIGNAL_PARENT") != nullptr) {
+    sys::SendSignal(sys::GetParentPid(), sys::kSigInt);
+    sys::SendSignal(sys::GetParentPid(), sys::kSigQuit);
+  }
+  Leave(std::getenv("RECORD_LEAVE"));
+  const char* exitCode = std::getenv("RECORD_EXIT");
+  platform::EndProgram(exitCode != nullptr ? std::atoi(exitCode) : 0);
+}
