@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/main_loop.h"
+#include "frontend/state/game_state.h"
+#include "platform/dos_files.h"
+#include "platform/text_string.h"
+#include "settings/serial_batch.h"
+#include "tests/settings/settings_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace settings_testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SerialBatchFileTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    GameDirectory = dos::CurrentDirectory() + "\\";
+  }
+
+  // The one file of the directory, which must be the batch file.
+  std::string BatchFileBytes() const {
+    std::vector<fs::path> files(fs::directory_iterator(dir.path()), {});
+    EXPECT_EQ(files.size(), 1u);
+    if (files.size() != 1) return "";
+    EXPECT_EQ(files[0].filename(), "vantorB.bat");
+    return dir.Read(files[0].filename().string());
+  }
+
+  // Every keystroke waiting in the BIOS buffer, as "character" when its scan code is 0.
+  static std::string WaitingKeystrokes() {
+    std::string keys;
+    while (!bios::KeyBuffer().Empty()) {
+      const uint16_t keystroke = bios::KeyBuffer().Take();
+      keys += (keystroke >> 8) == 0 ? static_cast<char>(keystroke) : '?';
+    }
+    return keys;
+  }
+
+  testing_support::TempDir dir;
+  testing_support::ScopedCurrentDirectory inDir{dir.path()};
+};
+
+TEST_F(SerialBatchFileTest, TheDefaultEntryGivesItsLineWithNoLineEnd) {
+  EXPECT_EQ(ToString(WriteSerialBatch()), "vantorB.bat\r");
+  EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
+}
+
+TEST_F(SerialBatchFileTest, TheFileIsWrittenForTheCurrentEntryAndReplacesAnOlderOne) {
+  dir.Write("vantorB.bat", std::string(300, 'x'));
+  NetEntry& entry = Config.NetEntries[2];
+  entry.BaudRate = 96, entry.ComPort = 2, entry.Skill = 4, entry.Episode = 3;
+  entry.Respawn = 1, entry.DeathMatch = 1, entry.CallPlayer = 1;
+  SetPhoneNumber(entry, "555 12 34");
+  CurrentNetEntry = 3;
+  EXPECT_EQ(ToString(WriteSerialBatch()), "vantorB.bat\r");
+  EXPECT_EQ(BatchFileBytes(),
+            "SerSetUp -9600 -Com2 -SkiLL 4 -EPiSodE 3 -ReSpaWn -DeathMaTcH -DiaL 5551234");
+}
+
+TEST_F(SerialBatchFileTest, ASecondCallLeavesOnlyTheSecondLine) {
+  Config.NetEntries[4].BaudRate = 1152;
+  CurrentNetEntry = 5;
+  WriteSerialBatch();
+  CurrentNetEntry = 1;
+  WriteSerialBatch();
+  EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
+}
+
+TEST_F(SerialBatchFileTest, StartingHandsOffTheNameAndACarriageReturn) {
+  EXPECT_TRUE(StartSerialGame());
+  EXPECT_EQ(WaitingKeystrokes(), "vantorB.bat\r");
+  EXPECT_EQ(LastKey, 27);
+}
+
+TEST_F(SerialBatchFileTest, TheMainScreensTKeyStartsTheCurrentEntry) {
+  Config.NetEntries[1].ComPort = 3;
+  StartMainLoop();
+  LastKey = '2';
+  NetEntrySummary(15);
+  HandleKey('t');
+  EXPECT_EQ(WaitingKeystrokes(), "vantorB.bat\r");
+  EXPECT_EQ(LastKey, 27);
+  EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com3 -SkiLL 1 -EPiSodE 1 -AnsWer");
+}
+
+// Handing off the name of a file that is not there would run a missing or stale batch file.
+TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff) {
+  ::chmod(dir.path().c_str(), 0555);
+  const std::vector<uint8_t> before = Screen();
+  const Text place = GameDirectory + "vantorB.bat";
+  std::vector<std::string> box, colours;
+  keys().Pause([&] {
+    box = TextRows({10, 8, 70, 17});
+    colours = AttributeRows({11, 9, 69, 12}, {{'k', 0xF0}, {'p', 0xF5}});
+  });
+  keys().Type("x");
+  EXPECT_FALSE(StartSerialGame());
+  ::chmod(dir.path().c_str(), 0755);
+
+  const std::string inside = std::string(59, ' ');
+  auto line = [](const std::string& text) {
+    std::string row = "│" + text;
+    for (size_t n = text.size(); n < 59; ++n) row += "⋅";
+    return row + "│";
+  };
+  EXPECT_EQ(box, (std::vector<std::string>{
+                     "┌" +
+                         [] {
+                           std::string s;
+                           for (int i = 0; i < 59; ++i) s += "─";
+                           return s;
+                         }() +
+                         "┐",
+                     line("     Sorry!  The batch file could not be written:"),
+                     line(" " + ToString(place)),
+                     line(""),
+                     line("                      Press Any Key"),
+                     line(""),
+                     line(""),
+                     line(""),
+                     line(""),
+                     "└" +
+                         [] {
+                           std::string s;
+                           for (int i = 0; i < 59; ++i) s += "─";
+                           return s;
+                         }() +
+                         "┘",
+                 }));
+  EXPECT_EQ(colours[3].substr(0, 35), std::string(35, 'p'));
+  EXPECT_EQ(colours[0].substr(0, 49), std::string(49, 'k'));
+  EXPECT_EQ(WaitingKeystrokes(), "");
+  EXPECT_EQ(LastKey, 0);
+  EXPECT_EQ(Screen(), before);
+  EXPECT_TRUE(keys().ScriptDone());
+}
+
+}  // namespace
+}  // namespace settings_testing
