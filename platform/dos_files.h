@@ -1,7 +1,8 @@
 #pragma once
 // DOS file services over drive C:. Every operation leaves a DOS result code that the caller
 // reads right after it with IoResult (0 success, 2 file not found, 3 path not found, 4 too many
-// open files, 5 access denied, 100 read past the end, 101 disk full).
+// open files, 5 access denied, 100 read past the end, 101 disk full, 103 file not open, 131 seek
+// to a negative record).
 #include <cstdint>
 
 #include "platform/text.h"
@@ -35,7 +36,11 @@ uint16_t BlockWrite(File& file, const void* buffer, uint16_t count);
 void Close(File& file);
 
 // The current directory of drive C: as "C:\..." with DOS names (no trailing backslash but for
-// the root).
+// the root). Empty when that text would be longer than DOS allows (79 characters) or the host
+// cannot tell its working directory.
 Text CurrentDirectory();
+// True when the working directory is too deep to be told as a DOS path: a program that needs
+// it should say so and stop rather than work on the empty text.
+bool CurrentDirectoryTooLong();
 
 }  // namespace dos

@@ -24,7 +24,7 @@ struct SearchRec {
   uint8_t attr = 0;
   int32_t size = 0;
   Text name;  // the DOS name
-  std::shared_ptr<DirectoryListing> listing;
+  std::shared_ptr<const DirectoryListing> listing;
   unsigned next = 0;
   Text pattern;
   uint8_t mask = 0;

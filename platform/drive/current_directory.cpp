@@ -1,0 +1,28 @@
+#include "platform/dos_files.h"
+#include "platform/drive/host_path.h"
+#include "platform/text_string.h"
+
+namespace dos {
+namespace {
+
+// DOS keeps a current directory of at most 64 characters behind "C:\"; programs rely on the
+// whole text fitting 79.
+constexpr size_t kLongestDirectory = 79;
+
+std::string DosWorkingDirectory() {
+  std::string cwd = platform::drive::HostWorkingDirectory();
+  return cwd.empty() ? std::string() : platform::drive::DosPathOf(cwd);
+}
+
+}  // namespace
+
+Text CurrentDirectory() {
+  std::string dos = DosWorkingDirectory();
+  return dos.size() > kLongestDirectory ? Text() : ToText(dos);
+}
+
+bool CurrentDirectoryTooLong() {
+  return DosWorkingDirectory().size() > kLongestDirectory;
+}
+
+}  // namespace dos

@@ -1,0 +1,158 @@
+#include "platform/drive/directory_listing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <unordered_map>
+
+#include "platform/drive/dos_name.h"
+#include "platform/drive/host_errors.h"
+
+namespace dos {
+
+const DirectoryEntry* DirectoryListing::FindByHostName(std::string_view hostName) const {
+  auto it =
+      std::lower_bound(byHostName.begin(), byHostName.end(), hostName,
+                       [&](uint32_t i, std::string_view n) { return entries[i].hostName < n; });
+  if (it == byHostName.end() || entries[*it].hostName != hostName) return nullptr;
+  return &entries[*it];
+}
+
+const DirectoryEntry* DirectoryListing::FindByDosName(std::string_view dosName) const {
+  std::string upper = platform::drive::UpperAscii(dosName);
+  auto it =
+      std::lower_bound(entries.begin(), entries.end(), upper,
+                       [](const DirectoryEntry& e, const std::string& n) { return e.dosName < n; });
+  if (it == entries.end() || it->dosName != upper) return nullptr;
+  return &*it;
+}
+
+const DirectoryEntry* DirectoryListing::Find(std::string_view name) const {
+  const DirectoryEntry* entry = FindByHostName(name);
+  return entry != nullptr ? entry : FindByDosName(name);
+}
+
+}  // namespace dos
+
+namespace platform::drive {
+namespace {
+
+// File systems stamp changes with a coarse clock, so two changes within one tick leave the same
+// times; a snapshot read that soon after a change is used once and read again next time.
+constexpr time_t kTrustAfterSeconds = 2;
+constexpr size_t kCacheLimit = 64;
+
+struct DirectoryStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified = {};
+  timespec changed = {};
+  bool operator==(const DirectoryStamp& o) const {
+    return device == o.device && inode == o.inode && SameTime(modified, o.modified) &&
+           SameTime(changed, o.changed);
+  }
+  static bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  }
+};
+
+struct CachedListing {
+  DirectoryStamp stamp;
+  std::shared_ptr<const dos::DirectoryListing> listing;
+};
+
+std::unordered_map<std::string, CachedListing>& Cache() {
+  static std::unordered_map<std::string, CachedListing> cache;
+  return cache;
+}
+
+DirectoryStamp StampOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
+}
+
+bool SettledLongEnough(const struct stat& st) {
+  time_t now = time(nullptr);
+  return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
+}
+
+std::vector<std::string> ReadHostNames(const std::string& hostDir, uint16_t& error) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(hostDir.c_str());  // glibc opens it close-on-exec
+  if (dir == nullptr) {
+    error = DirectoryErrorOf(errno);
+    return names;
+  }
+  while (const dirent* e = readdir(dir)) {
+    std::string_view name = e->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(dir);
+  return names;
+}
+
+std::shared_ptr<const dos::DirectoryListing> ReadListing(const std::string& hostDir,
+                                                         uint16_t& error) {
+  std::vector<std::string> hostNames = ReadHostNames(hostDir, error);
+  if (error != 0) return nullptr;
+  std::vector<std::string> dosNames = AssignDosNames(hostNames);
+  auto listing = std::make_shared<dos::DirectoryListing>();
+  listing->hostDir = hostDir;
+  listing->entries.reserve(hostNames.size());
+  for (size_t i = 0; i < hostNames.size(); ++i)
+    listing->entries.push_back({std::move(hostNames[i]), std::move(dosNames[i])});
+  std::sort(listing->entries.begin(), listing->entries.end(),
+            [](const dos::DirectoryEntry& a, const dos::DirectoryEntry& b) {
+              return a.dosName < b.dosName;
+            });
+  listing->byHostName.resize(listing->entries.size());
+  for (uint32_t i = 0; i < listing->byHostName.size(); ++i) listing->byHostName[i] = i;
+  std::sort(listing->byHostName.begin(), listing->byHostName.end(), [&](uint32_t a, uint32_t b) {
+    return listing->entries[a].hostName < listing->entries[b].hostName;
+  });
+  return listing;
+}
+
+void Remember(const std::string& hostDir, const struct stat& st,
+              std::shared_ptr<const dos::DirectoryListing> listing) {
+  auto& cache = Cache();
+  if (cache.size() >= kCacheLimit) cache.clear();
+  if (SettledLongEnough(st))
+    cache[hostDir] = {StampOf(st), std::move(listing)};
+  else
+    cache.erase(hostDir);
+}
+
+}  // namespace
+
+std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,
+                                                           uint16_t& error) {
+  error = 0;
+  struct stat st;
+  if (stat(hostDir.c_str(), &st) != 0) {
+    error = DirectoryErrorOf(errno);
+    return nullptr;
+  }
+  if (!S_ISDIR(st.st_mode)) return error = kPathNotFound, nullptr;
+  // The owner's read bit decides, also for root, as a DOS drive has no super-user.
+  if ((st.st_mode & S_IRUSR) == 0) return error = kAccessDenied, nullptr;
+  auto found = Cache().find(hostDir);
+  if (found != Cache().end() && found->second.stamp == StampOf(st)) return found->second.listing;
+  auto listing = ReadListing(hostDir, error);
+  if (listing != nullptr) Remember(hostDir, st, listing);
+  return listing;
+}
+
+void ForgetDirectory(const std::string& hostDir) {
+  Cache().erase(hostDir);
+}
+
+std::string JoinHostPath(const std::string& hostDir, std::string_view name) {
+  std::string path = hostDir;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+}  // namespace platform::drive

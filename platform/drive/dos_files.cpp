@@ -1,0 +1,201 @@
+// DOS file services over the host's files. Every file is opened close-on-exec, so nothing is
+// held open in a child or across a hand-off.
+#include "platform/dos_files.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "platform/drive/directory_listing.h"
+#include "platform/drive/host_errors.h"
+#include "platform/drive/host_path.h"
+
+namespace dos {
+namespace {
+
+using namespace platform::drive;
+
+uint16_t lastResult = 0;
+
+void SetResult(uint16_t code) {
+  lastResult = code;
+}
+
+bool IsOwnerReadable(const struct stat& st) {
+  return (st.st_mode & S_IRUSR) != 0;
+}
+bool IsOwnerWritable(const struct stat& st) {
+  return (st.st_mode & S_IWUSR) != 0;
+}
+
+void CloseIfOpen(File& file) {
+  if (file.handle >= 0) close(file.handle);
+  file.handle = -1;
+}
+
+// Opens a plain file for reading and writing. The owner's bits decide, also for root: DOS
+// knows no super-user, and a read-only file stays read-only.
+uint16_t OpenExisting(File& file, const std::string& hostPath, int extraFlags) {
+  struct stat st;
+  if (stat(hostPath.c_str(), &st) != 0) return FileErrorOf(errno);
+  if (!S_ISREG(st.st_mode) || !IsOwnerReadable(st) || !IsOwnerWritable(st)) return kAccessDenied;
+  int fd = open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | extraFlags);
+  if (fd < 0) return FileErrorOf(errno);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return kAccessDenied;
+  }
+  file.handle = fd;
+  return 0;
+}
+
+bool HasWildcard(const std::string& name) {
+  return name.find_first_of("*?") != std::string::npos;
+}
+
+uint16_t CreateNew(File& file, const ResolvedPath& path) {
+  if (HasWildcard(path.leafName)) return kPathNotFound;
+  struct stat dir;
+  if (stat(path.hostDir.c_str(), &dir) != 0) return kPathNotFound;
+  if (!IsOwnerWritable(dir)) return kAccessDenied;
+  int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return errno == EEXIST ? kAccessDenied : FileErrorOf(errno);
+  file.handle = fd;
+  ForgetDirectory(path.hostDir);
+  return 0;
+}
+
+uint16_t Create(File& file, const ResolvedPath& path) {
+  if (!path.exists) return CreateNew(file, path);
+  struct stat st;
+  // A dangling symbolic link is not followed to create a file somewhere else.
+  if (stat(path.hostPath.c_str(), &st) != 0) return kAccessDenied;
+  return OpenExisting(file, path.hostPath, O_TRUNC);
+}
+
+// Reads until count bytes are in or the file ends; -1 on a read error.
+ssize_t ReadFully(int fd, void* buffer, size_t count) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = read(fd, static_cast<char*>(buffer) + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// Writes in as few write(2) calls as the host allows (one for any record of ours), so that a
+// signal never leaves a record half-written. SIGXFSZ is ignored meanwhile: past the file size
+// limit the write fails and the program is told the disk is full instead of being killed.
+size_t WriteFully(int fd, const void* buffer, size_t count) {
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = write(fd, static_cast<const char*>(buffer) + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  sigaction(SIGXFSZ, &previous, nullptr);
+  return done;
+}
+
+int32_t ClampRecords(off_t records) {
+  return records > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                       : static_cast<int32_t>(records);
+}
+
+bool CheckOpen(const File& file) {
+  if (file.handle >= 0) return true;
+  SetResult(kFileNotOpen);
+  return false;
+}
+
+void Open(File& file, const Text& name, uint16_t recordSize, bool create) {
+  CloseIfOpen(file);
+  file.recordSize = recordSize == 0 ? 1 : recordSize;
+  ResolvedPath path = ResolvePath(name);
+  if (path.error != 0) return SetResult(path.error);
+  if (create) return SetResult(Create(file, path));
+  SetResult(path.exists ? OpenExisting(file, path.hostPath, 0) : kFileNotFound);
+}
+
+}  // namespace
+
+uint16_t IoResult() {
+  uint16_t result = lastResult;
+  lastResult = 0;
+  return result;
+}
+
+void Reset(File& file, const Text& name, uint16_t recordSize) {
+  Open(file, name, recordSize, false);
+}
+
+void Rewrite(File& file, const Text& name, uint16_t recordSize) {
+  Open(file, name, recordSize, true);
+}
+
+void Seek(File& file, int32_t record) {
+  if (!CheckOpen(file)) return;
+  if (record < 0) return SetResult(kSeekError);
+  off_t offset = static_cast<off_t>(record) * file.recordSize;
+  SetResult(lseek(file.handle, offset, SEEK_SET) < 0 ? kSeekError : 0);
+}
+
+int32_t FilePos(File& file) {
+  if (!CheckOpen(file)) return 0;
+  off_t offset = lseek(file.handle, 0, SEEK_CUR);
+  SetResult(offset < 0 ? kSeekError : 0);
+  return offset < 0 ? 0 : ClampRecords(offset / file.recordSize);
+}
+
+int32_t FileSize(File& file) {
+  if (!CheckOpen(file)) return 0;
+  struct stat st;
+  if (fstat(file.handle, &st) != 0) return SetResult(kAccessDenied), 0;
+  SetResult(0);
+  return ClampRecords(st.st_size / file.recordSize);
+}
+
+void ReadRecord(File& file, void* record) {
+  if (!CheckOpen(file)) return;
+  ssize_t n = ReadFully(file.handle, record, file.recordSize);
+  SetResult(n == file.recordSize ? 0 : kReadPastEnd);
+}
+
+void WriteRecord(File& file, const void* record) {
+  if (!CheckOpen(file)) return;
+  SetResult(WriteFully(file.handle, record, file.recordSize) == file.recordSize ? 0 : kDiskFull);
+}
+
+uint16_t BlockRead(File& file, void* buffer, uint16_t count) {
+  if (!CheckOpen(file)) return 0;
+  ssize_t n = ReadFully(file.handle, buffer, size_t{count} * file.recordSize);
+  SetResult(n < 0 ? kReadPastEnd : 0);
+  return n < 0 ? 0 : static_cast<uint16_t>(static_cast<size_t>(n) / file.recordSize);
+}
+
+uint16_t BlockWrite(File& file, const void* buffer, uint16_t count) {
+  if (!CheckOpen(file)) return 0;
+  size_t wanted = size_t{count} * file.recordSize;
+  size_t written = WriteFully(file.handle, buffer, wanted);
+  SetResult(written == wanted ? 0 : kDiskFull);
+  return static_cast<uint16_t>(written / file.recordSize);
+}
+
+void Close(File& file) {
+  if (!CheckOpen(file)) return;
+  CloseIfOpen(file);
+  SetResult(0);
+}
+
+}  // namespace dos

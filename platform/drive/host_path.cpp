@@ -1,0 +1,174 @@
+#include "platform/drive/host_path.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/drive/directory_listing.h"
+#include "platform/drive/dos_name.h"
+#include "platform/drive/host_errors.h"
+#include "platform/text_string.h"
+
+namespace platform::drive {
+namespace {
+
+std::vector<std::string_view> SplitComponents(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+    parts.push_back(path.substr(start, i - start));
+    start = i + 1;
+  }
+  return parts;
+}
+
+std::string ParentOf(const std::string& dir) {
+  size_t slash = dir.rfind('/');
+  return (slash == 0 || slash == std::string::npos) ? "/" : dir.substr(0, slash);
+}
+
+bool IsDirectory(const std::string& hostPath) {
+  struct stat st;
+  return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool EntryExists(const std::string& hostPath) {
+  struct stat st;
+  return lstat(hostPath.c_str(), &st) == 0;
+}
+
+// The working directory's component right below dir, when dir lies on the way to it.
+std::optional<std::string> WorkingDirectoryStepBelow(const std::string& dir) {
+  std::string cwd = HostWorkingDirectory();
+  std::string prefix = dir == "/" ? "/" : dir + "/";
+  if (cwd.size() <= prefix.size() || cwd.compare(0, prefix.size(), prefix) != 0) return {};
+  std::string rest = cwd.substr(prefix.size());
+  return rest.substr(0, rest.find('/'));
+}
+
+// A directory that cannot be listed still lets a program reach the working directory below it
+// and any entry named by its exact host name.
+std::optional<std::string> FindWithoutListing(const std::string& dir, std::string_view name) {
+  if (auto step = WorkingDirectoryStepBelow(dir))
+    if (name == *step || UpperAscii(name) == SingleDosName(*step)) return step;
+  if (EntryExists(JoinHostPath(dir, name))) return std::string(name);
+  return {};
+}
+
+struct Lookup {
+  uint16_t error = 0;
+  std::optional<std::string> hostName;
+};
+
+Lookup LookUp(const std::string& dir, std::string_view name) {
+  uint16_t error = 0;
+  auto listing = ListDirectory(dir, error);
+  if (listing != nullptr) {
+    const dos::DirectoryEntry* entry = listing->Find(name);
+    if (entry == nullptr) return {};
+    return {0, entry->hostName};
+  }
+  if (error != kAccessDenied) return {error, {}};
+  if (auto found = FindWithoutListing(dir, name)) return {0, found};
+  return {kAccessDenied, {}};
+}
+
+// Walks the directories of a DOS path; leaves the host directory or an error code.
+uint16_t WalkDirectories(std::string& dir, const std::vector<std::string_view>& components) {
+  for (std::string_view component : components) {
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      dir = ParentOf(dir);
+      continue;
+    }
+    Lookup found = LookUp(dir, component);
+    if (found.error != 0) return found.error;
+    if (!found.hostName) return kPathNotFound;
+    std::string next = JoinHostPath(dir, *found.hostName);
+    if (!IsDirectory(next)) return kPathNotFound;
+    dir = std::move(next);
+  }
+  return 0;
+}
+
+void ResolveLeaf(ResolvedPath& out, std::string_view leaf) {
+  if (leaf.empty() || leaf == "." || leaf == "..") {
+    if (leaf == "..") out.hostDir = ParentOf(out.hostDir);
+    out.hostPath = out.hostDir;
+    out.exists = true;
+    return;
+  }
+  out.leafName = std::string(leaf);
+  Lookup found = LookUp(out.hostDir, leaf);
+  out.error = found.error;
+  out.exists = found.hostName.has_value();
+  out.hostPath = JoinHostPath(out.hostDir, found.hostName ? *found.hostName : out.leafName);
+}
+
+ResolvedPath ResolveHostAbsolute(const std::string& path) {
+  ResolvedPath out;
+  size_t slash = path.rfind('/');
+  out.hostDir = slash == 0 ? "/" : path.substr(0, slash);
+  out.leafName = path.substr(slash + 1);
+  out.hostPath = out.leafName.empty() ? out.hostDir : path;
+  if (!IsDirectory(out.hostDir)) out.error = kPathNotFound;
+  out.exists = out.error == 0 && EntryExists(path);
+  return out;
+}
+
+// Takes "C:" off; false for any other drive.
+bool StripDrive(std::string_view& path) {
+  if (path.size() < 2 || path[1] != ':') return true;
+  bool driveC = path[0] == 'C' || path[0] == 'c';
+  path.remove_prefix(2);
+  return driveC;
+}
+
+}  // namespace
+
+ResolvedPath ResolvePath(const Text& name) {
+  std::string raw = ToString(name);
+  // A name holding a NUL byte would name some other host file.
+  if (raw.find('\0') != std::string::npos) return {kPathNotFound, {}, {}, {}, false};
+  if (!raw.empty() && raw[0] == '/') return ResolveHostAbsolute(raw);
+  std::string_view path = raw;
+  if (!StripDrive(path)) return {kPathNotFound, {}, {}, {}, false};
+  bool fromRoot = !path.empty() && (path[0] == '\\' || path[0] == '/');
+  ResolvedPath out;
+  out.hostDir = fromRoot ? "/" : HostWorkingDirectory();
+  if (out.hostDir.empty()) return {kPathNotFound, {}, {}, {}, false};
+  std::vector<std::string_view> components = SplitComponents(path);
+  std::string_view leaf = components.back();
+  components.pop_back();
+  out.error = WalkDirectories(out.hostDir, components);
+  if (out.error == 0) ResolveLeaf(out, leaf);
+  return out;
+}
+
+std::string HostWorkingDirectory() {
+  char* cwd = getcwd(nullptr, 0);
+  if (cwd == nullptr) return {};
+  std::string out = cwd;
+  free(cwd);
+  return out;
+}
+
+std::string DosPathOf(const std::string& hostPath) {
+  std::string dos = "C:";
+  std::string dir = "/";
+  for (std::string_view component : SplitComponents(hostPath)) {
+    if (component.empty()) continue;
+    uint16_t error = 0;
+    auto listing = ListDirectory(dir, error);
+    const dos::DirectoryEntry* entry = listing ? listing->FindByHostName(component) : nullptr;
+    dos += "\\" + (entry != nullptr ? entry->dosName : SingleDosName(component));
+    dir = JoinHostPath(dir, component);
+  }
+  return dos.size() == 2 ? "C:\\" : dos;
+}
+
+}  // namespace platform::drive

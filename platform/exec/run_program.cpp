@@ -1,0 +1,37 @@
+#include "platform/exec/run_program.h"
+
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/exec/host_arguments.h"
+#include "platform/machine_state.h"
+
+extern char** environ;
+
+namespace platform::exec {
+namespace {
+
+// The child's argv: the program's host path, then the tail's words as host words.
+struct ChildArguments {
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+
+  ChildArguments(const std::string& program, const Text& tail) : words(HostArguments(tail)) {
+    words.insert(words.begin(), program);
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+  }
+};
+
+}  // namespace
+
+spawn::RunResult RunProgram(const std::string& hostPath, const Text& tail) {
+  ChildArguments arguments(hostPath, tail);
+  CurrentDevice().Suspend();
+  spawn::RunResult result = spawn::RunAndWait(hostPath.c_str(), arguments.argv.data(), environ,
+                                              tail, detail::Machine().keys);
+  CurrentDevice().Resume();
+  return result;
+}
+
+}  // namespace platform::exec

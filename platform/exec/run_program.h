@@ -1,0 +1,15 @@
+#pragma once
+// Starting a host program with a DOS command tail, the display handed over meanwhile.
+#include <cstdint>
+#include <string>
+
+#include "platform/process/spawn.h"
+#include "platform/text.h"
+
+namespace platform::exec {
+
+// Runs the program at a host path with the tail's words as host words, the raw tail passed
+// along, and waits; keystrokes the child leaves join the machine's keyboard buffer.
+spawn::RunResult RunProgram(const std::string& hostPath, const Text& tail);
+
+}  // namespace platform::exec

@@ -1,0 +1,3 @@
+include(terminal/glyph_table.cmake)
+vantor_program(list.com programs/list_com.cpp platform)
+vantor_program(command.com programs/command_com.cpp platform)

@@ -1,0 +1,11 @@
+// command.com: the command interpreter of drive C:.
+#include "platform/dos_exec.h"
+#include "platform/program.h"
+#include "platform/shell/session.h"
+
+int main(int argc, char** argv) {
+  platform::StartProgram(argc, argv);
+  platform::shell::AdoptComspec();
+  platform::shell::RunCommandInterpreter(dos::CommandTail());
+  platform::EndProgram(0);
+}

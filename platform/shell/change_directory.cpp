@@ -1,0 +1,39 @@
+#include "platform/shell/change_directory.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/drive/host_path.h"
+#include "platform/process/command_tail.h"
+#include "platform/shell/output.h"
+
+namespace platform::shell {
+namespace {
+
+Text Trimmed(const Text& text) {
+  unsigned start = 0, end = text.size();
+  while (start < end && spawn::IsWordSeparator(text[start])) ++start;
+  while (end > start && spawn::IsWordSeparator(text[end - 1])) --end;
+  return text.Copy(start, end - start);
+}
+
+bool EnterDirectory(const Text& name) {
+  drive::ResolvedPath path = drive::ResolvePath(name);
+  struct stat st;
+  if (path.error != 0 || !path.exists || stat(path.hostPath.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && chdir(path.hostPath.c_str()) == 0;
+}
+
+}  // namespace
+
+void ChangeDirectory(const Text& argument) {
+  Text name = Trimmed(argument);
+  if (name.empty()) {
+    // The DOS names are printable ASCII, so the whole path can be shown, however deep.
+    Say(drive::DosPathOf(drive::HostWorkingDirectory()) + "\n");
+    return;
+  }
+  if (!EnterDirectory(name)) Say("Invalid directory\n");
+}
+
+}  // namespace platform::shell

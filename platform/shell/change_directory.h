@@ -1,0 +1,9 @@
+#pragma once
+// The interpreter's CD: without an argument it tells the current directory, else it moves there.
+#include "platform/text.h"
+
+namespace platform::shell {
+
+void ChangeDirectory(const Text& argument);
+
+}  // namespace platform::shell

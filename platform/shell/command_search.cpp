@@ -1,0 +1,82 @@
+#include "platform/shell/command_search.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/drive/directory_listing.h"
+#include "platform/drive/dos_name.h"
+#include "platform/drive/host_path.h"
+#include "platform/text_string.h"
+
+namespace platform::shell {
+namespace {
+
+using namespace platform::drive;
+
+constexpr std::array<std::string_view, 3> kProgramExtensions = {".COM", ".EXE", ".BAT"};
+static_assert(kProgramExtensions.size() == 3);
+
+bool HasDirectory(std::string_view name) {
+  return name.find_first_of("\\/:") != std::string_view::npos;
+}
+
+std::vector<std::string> SearchDirectories() {
+  std::vector<std::string> dirs = {HostWorkingDirectory()};
+  const char* path = getenv("PATH");
+  std::string_view list = path != nullptr ? path : "";
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t colon = std::min(list.find(':', start), list.size());
+    if (colon > start) dirs.emplace_back(list.substr(start, colon - start));
+    start = colon + 1;
+  }
+  return dirs;
+}
+
+bool IsBatchName(std::string_view dosName) {
+  return dosName.size() > 4 && dosName.substr(dosName.size() - 4) == ".BAT";
+}
+
+// The entry of dir with that name, when it is a plain file (and executable where asked).
+std::optional<FoundCommand> Candidate(const dos::DirectoryListing& listing, std::string_view name,
+                                      bool mustBeExecutable) {
+  const dos::DirectoryEntry* entry = listing.Find(name);
+  if (entry == nullptr) return {};
+  std::string hostPath = JoinHostPath(listing.hostDir, entry->hostName);
+  struct stat st;
+  if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  bool batch = IsBatchName(entry->dosName);
+  if (mustBeExecutable && !batch && (st.st_mode & 0111) == 0) return {};
+  return FoundCommand{hostPath, batch};
+}
+
+std::optional<FoundCommand> FindIn(const std::string& dir, const std::string& name) {
+  uint16_t error = 0;
+  auto listing = ListDirectory(dir, error);
+  if (listing == nullptr) return {};
+  if (name.find('.') == std::string::npos)
+    for (std::string_view extension : kProgramExtensions)
+      if (auto found = Candidate(*listing, name + std::string(extension), false)) return found;
+  return Candidate(*listing, name, true);
+}
+
+}  // namespace
+
+std::optional<FoundCommand> FindCommand(const Text& name) {
+  std::string text = ToString(name);
+  if (text.empty() || text.find('\0') != std::string::npos) return {};
+  if (HasDirectory(text)) {
+    ResolvedPath path = ResolvePath(name);
+    if (path.error != 0 || path.leafName.empty()) return {};
+    return FindIn(path.hostDir, path.leafName);
+  }
+  for (const std::string& dir : SearchDirectories())
+    if (auto found = FindIn(dir, text)) return found;
+  return {};
+}
+
+}  // namespace platform::shell
