@@ -1,0 +1,87 @@
+// A DOOM.EXE holding any bytes: ReadSlots gives nine names of at most 12 characters with no
+// space and no lower-case letter, WriteSlots of those names changes no byte of a full-sized file
+// outside the nine name cells, and reading them back gives the same names.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "stub/slot_texts.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void EnterScratchDirectory() {
+  static bool entered = false;
+  if (entered) return;
+  const auto dir = std::filesystem::temp_directory_path() / "vantor-fuzz-stub";
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  entered = true;
+}
+
+void WriteBytes(const Bytes& bytes) {
+  std::ofstream out("DOOM.EXE", std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadBytes() {
+  std::ifstream in("DOOM.EXE", std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool InNameCell(size_t offset) {
+  if (offset < static_cast<size_t>(kFirstCellOffset)) return false;
+  const size_t inField = offset - static_cast<size_t>(kFirstCellOffset);
+  return inField < kSlotCount * kSlotCellSize && inField % kSlotCellSize < kSlotNameLength;
+}
+
+void CheckNames() {
+  for (unsigned slot = 1; slot <= kSlotCount; ++slot) {
+    const SlotText& name = SlotTexts[slot];
+    if (name.size() > kSlotNameLength) std::abort();
+    for (unsigned i = 0; i < name.size(); ++i)
+      if (name[i] == ' ' || (name[i] >= 'a' && name[i] <= 'z')) std::abort();
+  }
+}
+
+bool OpenStub(dos::File& stub) {
+  dos::Reset(stub, "DOOM.EXE", 1);
+  return dos::IoResult() == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  EnterScratchDirectory();
+  const Bytes original(data, data + size);
+  WriteBytes(original);
+  dos::File stub;
+  if (!OpenStub(stub)) std::abort();
+  ReadSlots(stub);
+  CheckNames();
+  SlotText names[kSlotCount + 1];
+  for (unsigned slot = 1; slot <= kSlotCount; ++slot) names[slot] = SlotTexts[slot];
+  const bool written = WriteSlots(stub);
+  dos::Close(stub);
+  dos::IoResult();
+  if (size < static_cast<size_t>(kStoredFieldEnd)) return 0;
+  if (!written) std::abort();
+  const Bytes after = ReadBytes();
+  if (after.size() != original.size()) std::abort();
+  for (size_t i = 0; i < size; ++i)
+    if (after[i] != original[i] && !InNameCell(i)) std::abort();
+  if (!OpenStub(stub)) std::abort();
+  ReadSlots(stub);
+  dos::Close(stub);
+  dos::IoResult();
+  for (unsigned slot = 1; slot <= kSlotCount; ++slot)
+    if (!(SlotTexts[slot] == names[slot])) std::abort();
+  return 0;
+}
