@@ -1,0 +1,19 @@
+#pragma once
+// Reading the machine's screen as the terminal shows it.
+#include <cstdint>
+#include <string>
+
+#include "platform/terminal/frame.h"
+#include "platform/terminal/glyph_match.h"
+
+namespace platform::terminal {
+
+// The BIOS's visible page, cursor, border and blink setting; glyphs as `glyphs` shows them.
+void CaptureFrame(uint8_t rows, const GlyphSubstitutes& glyphs, Frame& frame);
+
+// The rows above `cursorRow` from the first to the last that differs from the blank start page
+// (spaces in attribute 7), as plain UTF-8 lines with trailing blanks trimmed: what stays on the
+// user's screen after the program's screen is gone.
+std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSubstitutes& glyphs);
+
+}  // namespace platform::terminal

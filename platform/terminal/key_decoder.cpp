@@ -1,0 +1,159 @@
+#include "platform/terminal/key_decoder.h"
+
+#include "platform/terminal/cp437.h"
+#include "platform/terminal/key_sequences.h"
+#include "platform/terminal/scan_codes.h"
+
+namespace platform::terminal {
+namespace {
+
+constexpr uint8_t kEsc = 0x1B;
+
+bool IsLetter(uint8_t byte) {
+  return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z';
+}
+bool IsParameter(uint8_t byte) {
+  return byte >= 0x30 && byte <= 0x3F;
+}
+bool IsIntermediate(uint8_t byte) {
+  return byte >= 0x20 && byte <= 0x2F;
+}
+bool IsFinal(uint8_t byte) {
+  return byte >= 0x40 && byte <= 0x7E;
+}
+
+// Continuation bytes after a UTF-8 lead byte; 0 for a byte that cannot lead.
+unsigned ContinuationCount(uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 1;
+  if (lead >= 0xE0 && lead <= 0xEF) return 2;
+  if (lead >= 0xF0 && lead <= 0xF4) return 3;
+  return 0;
+}
+
+}  // namespace
+
+void KeyDecoder::Feed(uint8_t byte, Millis now) {
+  Settle(now);
+  lastByte_ = now;
+  switch (state_) {
+    case State::kGround:
+      return FeedGround(byte);
+    case State::kEscape:
+      return FeedEscape(byte);
+    case State::kCsi:
+    case State::kSs3:
+      return FeedSequence(byte);
+    case State::kLinuxFunction:
+      return FeedLinuxFunction(byte);
+    case State::kUtf8:
+      return FeedUtf8(byte);
+  }
+}
+
+void KeyDecoder::Settle(Millis now) {
+  if (state_ == State::kGround || now - lastByte_ < kSequenceTimeout) return;
+  // Only a lone Esc and Alt with the letter O (whose bytes open the SS3 form) are keys; any
+  // other unfinished sequence is dropped whole.
+  if (state_ == State::kEscape) Emit(AsciiKeystroke(kEsc));
+  if (state_ == State::kSs3 && paramCount_ == 0 && !discard_) Emit(AltKeystroke('O'));
+  state_ = State::kGround;
+}
+
+std::optional<KeyDecoder::Millis> KeyDecoder::Deadline() const {
+  if (state_ == State::kGround) return std::nullopt;
+  return lastByte_ + kSequenceTimeout;
+}
+
+std::optional<uint16_t> KeyDecoder::Take() {
+  if (keys_.empty()) return std::nullopt;
+  const uint16_t keystroke = keys_.front();
+  keys_.pop_front();
+  return keystroke;
+}
+
+void KeyDecoder::Reset() {
+  state_ = State::kGround;
+  keys_.clear();
+}
+
+void KeyDecoder::Enter(State state) {
+  state_ = state;
+  paramCount_ = 0;
+  discard_ = false;
+}
+
+void KeyDecoder::FeedGround(uint8_t byte) {
+  if (byte == kEsc) return Enter(State::kEscape);
+  if (byte < 0x80) return Emit(AsciiKeystroke(byte));
+  StartUtf8(byte);
+}
+
+void KeyDecoder::FeedEscape(uint8_t byte) {
+  if (byte == '[') return Enter(State::kCsi);
+  if (byte == 'O') return Enter(State::kSs3);
+  state_ = State::kGround;
+  if (byte == kEsc) {
+    // Two presses of Esc in quick succession: the first is a key, the second may start anything.
+    Emit(AsciiKeystroke(kEsc));
+    return Enter(State::kEscape);
+  }
+  if (IsLetter(byte)) return Emit(AltKeystroke(byte));
+  // Alt with anything but a letter has no keystroke here: dropped.
+}
+
+void KeyDecoder::FeedSequence(uint8_t byte) {
+  if (state_ == State::kCsi && paramCount_ == 0 && !discard_ && byte == '[')
+    return Enter(State::kLinuxFunction);
+  if (IsParameter(byte)) {
+    if (paramCount_ == params_.size())
+      discard_ = true;
+    else
+      params_[paramCount_++] = byte;
+    return;
+  }
+  if (IsIntermediate(byte)) {
+    discard_ = true;
+    return;
+  }
+  state_ = State::kGround;
+  if (IsFinal(byte)) return FinishSequence(byte);
+  // A control byte breaks the sequence off; the byte itself is a key (or a new Esc).
+  FeedGround(byte);
+}
+
+void KeyDecoder::FinishSequence(uint8_t final) {
+  if (discard_) return;
+  const std::optional<uint16_t> keystroke =
+      SequenceKeystroke(final, std::span<const uint8_t>(params_.data(), paramCount_));
+  if (keystroke) Emit(*keystroke);
+}
+
+void KeyDecoder::FeedLinuxFunction(uint8_t byte) {
+  state_ = State::kGround;
+  if (byte >= 'A' && byte <= 'E') return Emit(FunctionKey(byte - 'A' + 1u));
+  if (byte < 0x20) FeedGround(byte);
+}
+
+void KeyDecoder::StartUtf8(uint8_t lead) {
+  utf8Needed_ = ContinuationCount(lead);
+  if (utf8Needed_ == 0) return;  // not a lead byte: dropped
+  utf8Length_ = utf8Needed_ + 1;
+  codePoint_ = lead & (0x7Fu >> utf8Length_);
+  state_ = State::kUtf8;
+}
+
+void KeyDecoder::FeedUtf8(uint8_t byte) {
+  if ((byte & 0xC0) != 0x80) {
+    state_ = State::kGround;
+    return FeedGround(byte);
+  }
+  codePoint_ = codePoint_ << 6 | (byte & 0x3Fu);
+  if (--utf8Needed_ > 0) return;
+  state_ = State::kGround;
+  const bool overlong =
+      (utf8Length_ == 3 && codePoint_ < 0x800) || (utf8Length_ == 4 && codePoint_ < 0x10000);
+  if (overlong) return;
+  if (const std::optional<uint8_t> code = Cp437FromUnicode(codePoint_)) Emit(Keystroke(*code, 0));
+}
+
+}  // namespace platform::terminal

@@ -1,0 +1,235 @@
+#include "platform/terminal/terminal_device.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/bios.h"
+#include "platform/terminal/frame_capture.h"
+#include "platform/terminal/terminal_signals.h"
+
+namespace platform::terminal {
+namespace {
+
+constexpr uint16_t kEscKeystroke = 0x011B;
+
+bool GivesUp(uint16_t keystroke) {
+  const auto character = static_cast<uint8_t>(keystroke & 0xFF);
+  return keystroke == kEscKeystroke || character == 'q' || character == 'Q';
+}
+
+}  // namespace
+
+TerminalDevice::TerminalDevice(int inputFd, int outputFd, TerminalOptions options)
+    : io_(inputFd, outputFd), options_(options), encoder_(options.colours) {}
+
+TerminalDevice::~TerminalDevice() {
+  Close();
+}
+
+std::unique_ptr<TerminalDevice> TerminalDevice::Open(int inputFd, int outputFd,
+                                                     TerminalOptions options, std::string& error) {
+  std::unique_ptr<TerminalDevice> device(new TerminalDevice(inputFd, outputFd, options));
+  if (!device->Take(error)) return nullptr;
+  return device;
+}
+
+bool TerminalDevice::Take(std::string& error) {
+  const std::optional<TerminalSize> size = io_.Size();
+  if (!io_.ReadNormalModes() || !size) {
+    error = "standard input and output must be a terminal";
+    return false;
+  }
+  size_ = *size;
+  rows_ = ScreenRowsFor(size_);
+  raw_ = io_.RawModes();
+  if (!InstallTerminalSignals(io_.InputFd(), io_.OutputFd(), io_.NormalModes(), raw_)) {
+    error = "cannot watch the terminal's signals";
+    return false;
+  }
+  open_ = true;
+  TakeTerminal();
+  if (Fits(size_, rows_) || WaitUntilLargeEnough()) return true;
+  options_.carryLastScreen = false;
+  Close();
+  error = "the terminal is smaller than " + std::to_string(kColumns) + " x " +
+          std::to_string(rows_) + "; gave up";
+  return false;
+}
+
+void TerminalDevice::TakeTerminal() {
+  {
+    SignalBlock block;
+    io_.SetModes(raw_);
+    io_.Write(kTakeScreen);
+    SetTerminalHeld(true);
+  }
+  held_ = true;
+  encoder_.Invalidate();
+  requestShown_ = false;
+  decoder_.Reset();
+}
+
+void TerminalDevice::GiveTerminalBack() {
+  SignalBlock block;
+  io_.Write(kLeaveScreen);
+  io_.SetModes(io_.NormalModes());
+  SetTerminalHeld(false);
+  held_ = false;
+}
+
+// At start nothing of the program has run yet: the user may wait for a larger terminal or
+// give up with Esc or Q.
+bool TerminalDevice::WaitUntilLargeEnough() {
+  ShowEnlargeRequest(true);
+  while (!Fits(size_, rows_)) {
+    switch (io_.WaitForInput(-1)) {
+      case TerminalIo::Wait::kEvent:
+        TakeTerminalEvents();
+        UpdateSize();
+        if (!Fits(size_, rows_)) ShowEnlargeRequest(true);
+        break;
+      case TerminalIo::Wait::kInput:
+        if (!ReadInput()) return false;
+        while (const std::optional<uint16_t> keystroke = decoder_.Take())
+          if (GivesUp(*keystroke)) return false;
+        break;
+      case TerminalIo::Wait::kTimeout:
+        break;
+      case TerminalIo::Wait::kHangup:
+        return false;
+    }
+  }
+  return true;
+}
+
+void TerminalDevice::UpdateSize() {
+  const std::optional<TerminalSize> size = io_.Size();
+  if (size && *size != size_) {
+    size_ = *size;
+    encoder_.Invalidate();
+    requestShown_ = false;
+  }
+}
+
+void TerminalDevice::HandleEvents() {
+  const TerminalEvents events = TakeTerminalEvents();
+  if (!held_) return;
+  if (events.continued) {
+    encoder_.Invalidate();
+    requestShown_ = false;
+  }
+  UpdateSize();
+  if (events.resized || events.continued) Paint();
+}
+
+void TerminalDevice::Present() {
+  if (held_) Paint();
+}
+
+void TerminalDevice::Paint() {
+  if (!Fits(size_, rows_)) {
+    if (!requestShown_) ShowEnlargeRequest(false);
+    return;
+  }
+  if (requestShown_) {
+    encoder_.Invalidate();
+    requestShown_ = false;
+  }
+  glyphs_.Refresh(bios::LoadedGlyph);
+  CaptureFrame(rows_, glyphs_, *frame_);
+  std::string bytes;
+  encoder_.Encode(*frame_, size_, bytes);
+  io_.Write(bytes);
+}
+
+void TerminalDevice::ShowEnlargeRequest(bool atStart) {
+  io_.Write("\x1b[0m\x1b[?25l\x1b[2J\x1b[H" + EnlargeRequest(size_, rows_, atStart));
+  encoder_.Invalidate();
+  requestShown_ = true;
+}
+
+bool TerminalDevice::NextKeystroke(uint16_t& keystroke, bool wait) {
+  for (;;) {
+    if (TakeDecodedKey(keystroke)) return true;
+    switch (io_.WaitForInput(wait ? MillisUntilSettle() : 0)) {
+      case TerminalIo::Wait::kEvent:
+        HandleEvents();
+        break;
+      case TerminalIo::Wait::kInput:
+        if (!ReadInput()) HangUp();
+        break;
+      case TerminalIo::Wait::kTimeout:
+        decoder_.Settle(Now());
+        if (TakeDecodedKey(keystroke)) return true;
+        if (!wait) return false;
+        break;
+      case TerminalIo::Wait::kHangup:
+        HangUp();
+    }
+  }
+}
+
+// While the terminal is too small the user cannot see the screen: what they type is dropped.
+bool TerminalDevice::TakeDecodedKey(uint16_t& keystroke) {
+  while (const std::optional<uint16_t> decoded = decoder_.Take()) {
+    if (!Fits(size_, rows_)) continue;
+    keystroke = *decoded;
+    return true;
+  }
+  return false;
+}
+
+bool TerminalDevice::ReadInput() {
+  std::string bytes;
+  if (!io_.ReadAvailable(bytes)) return false;
+  const KeyDecoder::Millis now = Now();
+  for (char byte : bytes) decoder_.Feed(static_cast<uint8_t>(byte), now);
+  return true;
+}
+
+int TerminalDevice::MillisUntilSettle() const {
+  const std::optional<KeyDecoder::Millis> deadline = decoder_.Deadline();
+  if (!deadline) return -1;
+  const auto left = (*deadline - Now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// The terminal is gone: the program ends as a hung-up program does.
+void TerminalDevice::HangUp() {
+  signal(SIGHUP, SIG_DFL);
+  sigset_t hangUp;
+  sigemptyset(&hangUp);
+  sigaddset(&hangUp, SIGHUP);
+  sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
+  Close();
+  raise(SIGHUP);
+  _exit(128 + SIGHUP);
+}
+
+void TerminalDevice::Suspend() {
+  if (held_) GiveTerminalBack();
+}
+
+void TerminalDevice::Resume() {
+  if (!open_ || held_) return;
+  TakeTerminal();
+  UpdateSize();
+  Paint();
+}
+
+void TerminalDevice::Close() {
+  if (!open_) return;
+  if (held_) GiveTerminalBack();
+  RemoveTerminalSignals();
+  open_ = false;
+  if (options_.carryLastScreen)
+    io_.Write(CarriedLines(bios::VideoMemory(), bios::CursorRow(), glyphs_));
+}
+
+KeyDecoder::Millis TerminalDevice::Now() {
+  return std::chrono::duration_cast<KeyDecoder::Millis>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace platform::terminal

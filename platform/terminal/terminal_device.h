@@ -1,0 +1,67 @@
+#pragma once
+// The display and keyboard on a real terminal: the machine's visible page drawn on the
+// alternate screen, typed bytes decoded into keystrokes.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/device.h"
+#include "platform/terminal/frame.h"
+#include "platform/terminal/frame_encoder.h"
+#include "platform/terminal/glyph_match.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_io.h"
+
+namespace platform::terminal {
+
+struct TerminalOptions {
+  ColourMode colours = ColourMode::kAnsi16;
+  bool carryLastScreen = false;
+};
+
+class TerminalDevice final : public Device {
+ public:
+  // Takes the terminal on these descriptors. Nothing, with `error` set to one line, when they
+  // are no terminal or the user gave up while it was too small.
+  static std::unique_ptr<TerminalDevice> Open(int inputFd, int outputFd, TerminalOptions options,
+                                              std::string& error);
+  ~TerminalDevice() override;
+
+  uint8_t Rows() const override { return rows_; }
+  void Present() override;
+  bool NextKeystroke(uint16_t& keystroke, bool wait) override;
+  void Suspend() override;
+  void Resume() override;
+  void Close() override;
+
+ private:
+  TerminalDevice(int inputFd, int outputFd, TerminalOptions options);
+  bool Take(std::string& error);
+  void TakeTerminal();
+  void GiveTerminalBack();
+  bool WaitUntilLargeEnough();
+  void UpdateSize();
+  void HandleEvents();
+  bool ReadInput();
+  bool TakeDecodedKey(uint16_t& keystroke);
+  int MillisUntilSettle() const;
+  void ShowEnlargeRequest(bool atStart);
+  void Paint();
+  [[noreturn]] void HangUp();
+  static KeyDecoder::Millis Now();
+
+  TerminalIo io_;
+  TerminalOptions options_;
+  FrameEncoder encoder_;
+  KeyDecoder decoder_;
+  GlyphSubstitutes glyphs_;
+  std::unique_ptr<Frame> frame_ = std::make_unique<Frame>();
+  TerminalSize size_;
+  termios raw_{};
+  uint8_t rows_ = 25;
+  bool open_ = false;
+  bool held_ = false;
+  bool requestShown_ = false;
+};
+
+}  // namespace platform::terminal
