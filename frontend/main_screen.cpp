@@ -18,7 +18,7 @@ constexpr uint8_t kLineEnd = 13;
 constexpr uint8_t kHorizontal = 196;
 constexpr uint8_t kLowerHalf = 220;
 constexpr uint8_t kDarkGrey = 8;
-constexpr uint8_t kLightCyan = 11;
+constexpr uint8_t kSettingsWidth = 25;
 
 constexpr std::array<const char*, 10> kCommandLines = {
     " [Sp]  Change PWads       ",       " [Esc] Exit Program       ",
@@ -102,8 +102,10 @@ void DrawNetworkPanel() {
   WriteAtColours(2, 24, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
 }
 
+// Values from the file are trusted, so a line is kept short of the panel's right edge, where it
+// would wrap and scroll the panel.
 void WriteSettingLine(const Text& text) {
-  crt::Write(text);
+  crt::Write(text.Copy(0, kSettingsWidth - 1));
   crt::WriteLn();
 }
 
