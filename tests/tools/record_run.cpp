@@ -2,7 +2,9 @@
 // the file named by RECORD_FILE, then acts as the other RECORD_* variables ask.
 //   RECORD_LEAVE=text        leaves text as keystrokes when it ends ("|" stands for Enter)
 //   RECORD_EXIT=n            ends with exit code n
-//   RECORD_GRANDCHILD=1      first runs itself as a plain child that inherits our environment
+//   RECORD_GRANDCHILD=1      first runs itself as a plain child that inherits our environment,
+//                            which leaves RECORD_GRANDCHILD_LEAVE
+// Started as the interpreter a program ended in (with typed input), it records and leaves nothing.
 //   RECORD_SIGNAL_PARENT=1   sends SIGINT and SIGQUIT to the process that started it
 #include <cstdlib>
 #include <fstream>
@@ -48,25 +50,35 @@ std::string ParentResidentKilobytes() {
   return "unknown";
 }
 
-void Record(std::ostream& out, int argc, char** argv) {
+void Record(std::ostream& out, int argc, char** argv, const KeyboardBuffer& typed, bool typedMode) {
   for (int i = 1; i < argc; ++i) out << "arg=" << argv[i] << '\n';
   out << "tail=" << ToString(dos::CommandTail()) << '\n';
   out << "params=" << dos::ParamCount() << '\n';
   bool tagged = spawn::FindTagged(environ, spawn::kTailVariable, sys::GetPid()) != nullptr;
   out << "tagged=" << (tagged ? 1 : 0) << '\n';
   out << "channel=" << ChannelMode() << '\n';
-  KeyboardBuffer typed;
-  if (spawn::TakeTypedInput(environ, typed)) out << "typed=" << Typed(typed) << '\n';
+  if (typedMode) out << "typed=" << Typed(typed) << '\n';
   char comspec[spawn::kPathCapacity];
   spawn::FindComspec(environ, comspec);
   out << "comspec=" << comspec << '\n';
   out << "parent_rss_kb=" << ParentResidentKilobytes() << '\n';
 }
 
+std::string EnvOrEmpty(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+bool Named(const char* entry, const char* name) {
+  return std::string(entry).rfind(std::string(name) + "=", 0) == 0;
+}
+
 void RunGrandchild() {
   std::vector<char*> envp;
   for (char** e = environ; *e != nullptr; ++e)
-    if (std::string(*e).rfind("RECORD_GRANDCHILD=", 0) != 0) envp.push_back(*e);
+    if (!Named(*e, "RECORD_GRANDCHILD") && !Named(*e, "RECORD_LEAVE")) envp.push_back(*e);
+  std::string leave = std::string("RECORD_LEAVE=") + EnvOrEmpty("RECORD_GRANDCHILD_LEAVE");
+  envp.push_back(leave.data());
   envp.push_back(nullptr);
   char self[] = "/proc/self/exe";
   char* argv[] = {self, nullptr};
@@ -88,12 +100,15 @@ void Leave(const char* text) {
 
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
-  if (std::getenv("RECORD_GRANDCHILD") != nullptr) RunGrandchild();
+  KeyboardBuffer typed;
+  bool typedMode = spawn::TakeTypedInput(environ, typed);
+  if (std::getenv("RECORD_GRANDCHILD") != nullptr && !typedMode) RunGrandchild();
   if (const char* file = std::getenv("RECORD_FILE")) {
     std::ofstream out(file, std::ios::app);
     out << "begin\n";
-    Record(out, argc, argv);
+    Record(out, argc, argv, typed, typedMode);
   }
+  if (typedMode) return 0;
   if (std::getenv("RECORD_SIGNAL_PARENT") != nullptr) {
     sys::SendSignal(sys::GetParentPid(), sys::kSigInt);
     sys::SendSignal(sys::GetParentPid(), sys::kSigQuit);

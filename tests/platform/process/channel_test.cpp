@@ -1,0 +1,96 @@
+// The hand-off channel: a private file, read back and removed by the starter.
+#include "platform/process/channel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/process/environment.h"
+#include "platform/process/syscalls.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Environment;
+using testing_support::TempDir;
+using testing_support::Typed;
+
+TEST(Channel, IsAFreshPrivateFileInTheTemporaryDirectory) {
+  TempDir dir;
+  Environment env;
+  env.Set("TMPDIR", dir.path().string());
+  spawn::Channel first, second;
+  ASSERT_TRUE(spawn::OpenChannel(env.envp(), first));
+  ASSERT_TRUE(spawn::OpenChannel(env.envp(), second));
+  EXPECT_EQ(fs::path(first.path).parent_path(), dir.path());
+  EXPECT_NE(std::string(first.path), std::string(second.path));
+  EXPECT_EQ(fs::status(first.path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  KeyboardBuffer keys;
+  spawn::CloseChannel(first, keys);
+  spawn::CloseChannel(second, keys);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST(Channel, FallsBackToTmpWhenTmpdirIsUnusable) {
+  Environment env;
+  env.Set("TMPDIR", "/nonexistent/directory");
+  spawn::Channel channel;
+  ASSERT_TRUE(spawn::OpenChannel(env.envp(), channel));
+  EXPECT_EQ(fs::path(channel.path).parent_path(), fs::path("/tmp"));
+  KeyboardBuffer keys;
+  spawn::CloseChannel(channel, keys);
+  EXPECT_FALSE(fs::exists(channel.path));
+}
+
+TEST(Channel, CarriesKeystrokesAppendedByTheTaggedProcessAfterThoseAlreadyHeld) {
+  TempDir dir;
+  Environment env;
+  env.Set("TMPDIR", dir.path().string());
+  spawn::Channel channel;
+  ASSERT_TRUE(spawn::OpenChannel(env.envp(), channel));
+  env.Set(spawn::kChannelVariable, std::to_string(sys::GetPid()) + ":" + channel.path);
+  KeyboardBuffer left;
+  for (uint16_t key : {uint16_t{0x2064}, uint16_t{0x1769}, uint16_t{0x1372}, uint16_t{0x000D}})
+    left.Store(key);
+  ASSERT_TRUE(spawn::AppendToOwnChannel(env.envp(), left));
+  EXPECT_TRUE(left.Empty());
+  left.Store(0x4800);  // Up: character 0, scan code 72
+  ASSERT_TRUE(spawn::AppendToOwnChannel(env.envp(), left));
+  KeyboardBuffer keys;
+  keys.Store('X');
+  spawn::CloseChannel(channel, keys);
+  ASSERT_EQ(keys.Count(), 6u);
+  EXPECT_EQ(Typed(keys), std::string("Xdir|") + '\0');
+  for (int i = 0; i < 5; ++i) keys.Take();
+  EXPECT_EQ(keys.Take(), 0x4800);
+}
+
+TEST(Channel, IsNotAppendedToByAProcessItIsNotTaggedFor) {
+  TempDir dir;
+  fs::path file = dir.Write("channel", "");
+  Environment env;
+  env.Set(spawn::kChannelVariable, std::to_string(sys::GetPid() + 1) + ":" + file.string());
+  KeyboardBuffer keys;
+  keys.Store('a');
+  EXPECT_FALSE(spawn::AppendToOwnChannel(env.envp(), keys));
+  EXPECT_EQ(keys.Count(), 1u);
+  EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+TEST(Channel, IsNeverMadeAgainOnceItsStarterRemovedIt) {
+  TempDir dir;
+  Environment env;
+  env.Set(spawn::kChannelVariable,
+          std::to_string(sys::GetPid()) + ":" + (dir.path() / "gone").string());
+  KeyboardBuffer keys;
+  keys.Store('a');
+  EXPECT_FALSE(spawn::AppendToOwnChannel(env.envp(), keys));
+  EXPECT_EQ(keys.Count(), 1u);
+  EXPECT_FALSE(dir.Exists("gone"));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Starting a real child through the process core: what it receives, what it leaves, and what
+// happens when it cannot be started.
+#include "platform/process/spawn.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/process/syscalls.h"
+#include "platform/text_string.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Environment;
+using testing_support::ReadRecords;
+using testing_support::RunChild;
+using testing_support::TempDir;
+using testing_support::Typed;
+using testing_support::Value;
+using testing_support::Values;
+
+const std::string kRecorder = VANTOR_BIN_DIR "/record_run";
+
+class SpawnTest : public testing::Test {
+ protected:
+  SpawnTest() {
+    env.Set("RECORD_FILE", (dir.path() / "record").string());
+    env.Set("TMPDIR", channels.path().string());
+  }
+  testing_support::Record OnlyRecord() {
+    auto records = ReadRecords(dir.path() / "record");
+    EXPECT_EQ(records.size(), 1u);
+    return records.empty() ? testing_support::Record{} : records.front();
+  }
+  TempDir dir, channels;
+  Environment env;
+};
+
+TEST_F(SpawnTest, GivesTheChildTheWordsAndTheRawTailTaggedForIt) {
+  auto run = RunChild(kRecorder, "  MY  WAD\t-Warp 1", env);
+  EXPECT_EQ(run.result.dosError, 0);
+  auto record = OnlyRecord();
+  EXPECT_EQ(Values(record, "arg"), (std::vector<std::string>{"MY", "WAD", "-Warp", "1"}));
+  EXPECT_EQ(Value(record, "tail"), "  MY  WAD\t-Warp 1");
+  EXPECT_EQ(Value(record, "params"), "4");
+  EXPECT_EQ(Value(record, "tagged"), "1");
+}
+
+TEST_F(SpawnTest, HandsTheChildAPrivateChannelAndRemovesItAfter) {
+  env.Set("RECORD_LEAVE", "DOOM|");
+  KeyboardBuffer held;
+  held.Store('a');
+  auto run = RunChild(kRecorder, "", env, held);
+  EXPECT_EQ(Value(OnlyRecord(), "channel"), "600");
+  EXPECT_EQ(Typed(run.keys), "aDOOM|");
+  EXPECT_TRUE(fs::is_empty(channels.path()));
+}
+
+TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
+  env.Set("RECORD_GRANDCHILD", "1");
+  RunChild(kRecorder, "raw", env);
+  auto records = ReadRecords(dir.path() / "record");
+  ASSERT_EQ(records.size(), 2u);
+  const auto& grandchild = records[0];  // it runs and records before its parent records
+  EXPECT_EQ(Value(grandchild, "tagged"), "0");
+  EXPECT_EQ(Value(grandchild, "channel"), "none");
+  EXPECT_EQ(Value(grandchild, "tail"), "");
+  EXPECT_EQ(Value(records[1], "tail"), "raw");
+}
+
+TEST_F(SpawnTest, GivesTheChildsExitCode) {
+  env.Set("RECORD_EXIT", "7");
+  auto run = RunChild(kRecorder, "", env);
+  EXPECT_EQ(run.result.dosError, 0);
+  EXPECT_EQ(run.result.exitCode, 7);
+}
+
+TEST_F(SpawnTest, KeepsCtrlCForTheChildAlone) {
+  env.Set("RECORD_SIGNAL_PARENT", "1");
+  auto run = RunChild(kRecorder, "", env);
+  EXPECT_EQ(run.result.dosError, 0);
+  // Still here: both signals were ignored while the child ran, and the old actions are back.
+  for (int signal : {sys::kSigInt, sys::kSigQuit}) {
+    sys::KernelSigaction action;
+    sys::SetSignalAction(signal, nullptr, &action);
+    EXPECT_EQ(action.handler, sys::kDefaultHandler) << signal;
+  }
+}
+
+struct FailureCase {
+  std::string program;
+  uint16_t dosError;
+  std::string message;
+};
+
+TEST_F(SpawnTest, SaysInOneLineWhyAProgramCannotBeStarted) {
+  fs::path plain = dir.Write("plain.txt", "not a program");
+  fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+  fs::path script = dir.Write("bad.bin", "\x01\x02\x03\x04garbage");
+  fs::permissions(script, fs::perms::owner_all);
+  const FailureCase cases[] = {
+      {"", 2, "Cannot start \"\": no program named.\n"},
+      {(dir.path() / "missing").string(), 2,
+       "Cannot start \"" + (dir.path() / "missing").string() + "\": file not found.\n"},
+      {(dir.path() / "a\x1b[2Jb").string(), 2,
+       "Cannot start \"" + (dir.path() / "a?[2Jb").string() + "\": file not found.\n"},
+      {(dir.path() / "plain.txt/x").string(), 3,
+       "Cannot start \"" + (dir.path() / "plain.txt/x").string() +
+           "\": a part of the path is not a directory.\n"},
+      {dir.path().string(), 5, "Cannot start \"" + dir.path().string() + "\": access denied.\n"},
+      {script.string(), 11, "Cannot start \"" + script.string() + "\": not an executable.\n"},
+  };
+  for (const FailureCase& c : cases) {
+    auto run = RunChild(c.program, "", env);
+    EXPECT_EQ(run.result.dosError, c.dosError) << c.program;
+    EXPECT_EQ(run.errors, c.message) << c.program;
+    EXPECT_TRUE(fs::is_empty(channels.path())) << c.program;
+  }
+}
+
+TEST(ArgVector, HoldsTheProgramAndEveryWordOfAFullTail) {
+  std::string tail;
+  for (int i = 0; i < 128; ++i) tail += i == 0 ? "w" : " w";
+  spawn::ArgVector vector;
+  spawn::MakeArgVector("prog", ToText(tail), vector);
+  EXPECT_STREQ(vector.argv[0], "prog");
+  for (int i = 1; i <= 128; ++i) EXPECT_STREQ(vector.argv[i], "w");
+  EXPECT_EQ(vector.argv[129], nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text_string.h"
+
+namespace testing_support {
+
+Environment& Environment::Set(const std::string& name, const std::string& value) {
+  Unset(name);
+  entries_.push_back(name + "=" + value);
+  return *this;
+}
+
+Environment& Environment::Unset(const std::string& name) {
+  std::erase_if(entries_, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+  return *this;
+}
+
+char* const* Environment::envp() {
+  pointers_.clear();
+  for (std::string& entry : entries_) pointers_.push_back(entry.data());
+  pointers_.push_back(nullptr);
+  return pointers_.data();
+}
+
+ChildRun RunChild(const std::string& program, const std::string& tail, Environment& environment,
+                  KeyboardBuffer keys) {
+  spawn::ArgVector arguments;
+  Text rawTail = ToText(tail);
+  spawn::MakeArgVector(program.c_str(), rawTail, arguments);
+  ChildRun run;
+  run.keys = keys;
+  testing::internal::CaptureStderr();
+  run.result =
+      spawn::RunAndWait(program.c_str(), arguments.argv, environment.envp(), rawTail, run.keys);
+  run.errors = testing::internal::GetCapturedStderr();
+  return run;
+}
+
+std::vector<Record> ReadRecords(const std::filesystem::path& file) {
+  std::vector<Record> records;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "begin")
+      records.emplace_back();
+    else if (!records.empty())
+      records.back().push_back(line);
+  }
+  return records;
+}
+
+std::vector<std::string> Values(const Record& record, const std::string& key) {
+  std::vector<std::string> values;
+  for (const std::string& line : record)
+    if (line.rfind(key + "=", 0) == 0) values.push_back(line.substr(key.size() + 1));
+  return values;
+}
+
+std::string Value(const Record& record, const std::string& key) {
+  std::vector<std::string> values = Values(record, key);
+  return values.empty() ? "<none>" : values.front();
+}
+
+std::string Typed(KeyboardBuffer keys) {
+  std::string text;
+  while (!keys.Empty()) {
+    char ch = static_cast<char>(keys.Take() & 0xFF);
+    text += ch == '\r' ? '|' : ch;
+  }
+  return text;
+}
+
+}  // namespace testing_support
