@@ -1,0 +1,136 @@
+#include "frontend/main_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/catalogue.h"
+#include "frontend/slots.h"
+#include "frontend/start_up.h"
+#include "frontend/state/config_record.h"
+#include "frontend/state/hand_off.h"
+#include "platform/bios.h"
+#include "platform/console.h"
+#include "platform/text_string.h"
+#include "settings/net_entries.h"
+#include "stub/slot_texts.h"
+#include "tests/frontend/game_directory.h"
+#include "tests/support/screen_rows.h"
+
+namespace {
+
+using frontend_testing::GameDirectoryTest;
+using frontend_testing::TakeHandedOffCharacters;
+using platform::terminal::ExtendedKey;
+
+std::string Joined(const std::vector<Text>& pieces) {
+  std::string line;
+  for (const Text& piece : pieces) line += ToString(piece);
+  return line;
+}
+
+TEST(RunGamePieces, OptionsFollowTheNormalSettings) {
+  struct Case {
+    const char* name;
+    NormalSettings normal;  // WarpEpisode, WarpLevel, Skill, SoundFx, Music, Sound
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"defaults", {1, 1, 1, 1, 1, 1}, {"DOOM", " -SkiLL 1", " -Warp 1 1", "\r"}},
+      {"highest in range", {3, 9, 5, 2, 255, 7}, {"DOOM", " -SkiLL 5", " -Warp 3 9", "\r"}},
+      {"all out of range, all off",
+       {0, 0, 0, 0, 0, 0},
+       {"DOOM", " -NoSfx ", " -NoSounD ", " -NoMusiC", "\r"}},
+      {"skill 6, episode 4", {4, 1, 6, 1, 1, 1}, {"DOOM", "\r"}},
+      {"level 10", {1, 10, 2, 1, 0, 1}, {"DOOM", " -SkiLL 2", " -NoMusiC", "\r"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> pieces;
+    for (const Text& piece : RunGamePieces(c.normal)) pieces.push_back(ToString(piece));
+    EXPECT_EQ(pieces, c.pieces) << c.name;
+  }
+  EXPECT_EQ(Joined(RunGamePieces({1, 1, 1, 1, 1, 1})).size(), 24u);
+}
+
+class MainLoopTest : public GameDirectoryTest {
+ protected:
+  void SetUp() override {
+    WriteStub({"", "", "", "", "", "", "", "", ""});
+    WriteWad("ALPHA.WAD", 1024);
+    WriteWad("BETA.WAD", 1024);
+    ASSERT_TRUE(Start());
+  }
+  // Runs the loop over the typed keys; it must end by itself.
+  void Run() {
+    MainLoop();
+    EXPECT_EQ(LastKey, 27);
+  }
+};
+
+TEST_F(MainLoopTest, StartHighlightsTheFirstEntryAndMarksNetworkEntryOne) {
+  StartMainLoop();
+  EXPECT_EQ(SelectedEntry, 1);
+  EXPECT_EQ(CurrentNetEntry, 1);
+  EXPECT_EQ(testing_support::AttrAt(30, 4), 0xC0);
+  EXPECT_EQ(testing_support::AttrAt(30, 5), 0x1F);
+  EXPECT_EQ(testing_support::TextRows({56, 18, 57, 22}),
+            (std::vector<std::string>{"─>", "  ", "  ", "  ", "  "}));
+  EXPECT_EQ(crt::WhereY(), 1);
+}
+
+TEST_F(MainLoopTest, RunHandsOffTheGameCommandAndEndsTheLoop) {
+  keys().Type("r");
+  Run();
+  EXPECT_EQ(TakeHandedOffCharacters(), "DOOM -SkiLL 1 -Warp 1 1\r");
+  EXPECT_EQ(testing_support::AttrAt(1, 1), 0x07) << "the screen is cleared in light grey";
+  EXPECT_EQ(testing_support::CharAt(30, 4), ' ');
+}
+
+TEST_F(MainLoopTest, RunWithSettingsOutOfRangeAndSwitchesOff) {
+  Config.Normal = NormalSettings{0, 3, 9, 0, 0, 0};
+  keys().Type("R");
+  Run();
+  EXPECT_EQ(TakeHandedOffCharacters(), "DOOM -NoSfx  -NoSounD  -NoMusiC\r");
+}
+
+TEST_F(MainLoopTest, SetupHandsOffSetup) {
+  keys().Type("s");
+  Run();
+  EXPECT_EQ(TakeHandedOffCharacters(), "SETUP\r");
+}
+
+TEST_F(MainLoopTest, EscEndsWithoutHandingAnythingOff) {
+  keys().Type("\x1B");
+  Run();
+  EXPECT_EQ(TakeHandedOffCharacters(), "");
+}
+
+TEST_F(MainLoopTest, LowerCaseLettersActAsUpperCaseAndLastKeyStaysRaw) {
+  StartMainLoop();
+  HandleKey(' ');
+  EXPECT_EQ(ToString(SlotTexts[1]), "ALPHA.WAD");
+  HandleKey('c');
+  EXPECT_EQ(ToString(SlotTexts[1]), "");
+  EXPECT_EQ(LastKey, 'c');
+  HandleKey('x');
+  EXPECT_EQ(LastKey, 'x');
+}
+
+TEST_F(MainLoopTest, CursorKeysMoveTheSelectionAndTheSlot) {
+  keys().Extended(ExtendedKey::kDown).Extended(ExtendedKey::kRight).Type(" ");
+  keys().Extended(ExtendedKey::kLeft).Extended(ExtendedKey::kLeft).Type("\x1B");
+  Run();
+  EXPECT_EQ(SelectedEntry, 2);
+  EXPECT_EQ(ToString(SlotTexts[2]), "BETA.WAD");
+  EXPECT_EQ(CurrentSlot, 9);
+}
+
+TEST_F(MainLoopTest, SerialGameHandsOffTheBatchFile) {
+  keys().Type("t");
+  Run();
+  EXPECT_EQ(TakeHandedOffCharacters(), "vantorB.bat\r");
+  EXPECT_TRUE(dir.Exists("vantorB.bat"));
+}
+
+}  // namespace
