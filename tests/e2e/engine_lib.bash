@@ -3,7 +3,7 @@
 # Needs VANTOR_BIN_DIR and VANTOR_SOURCE_DIR (ctest sets both).
 set -euo pipefail
 
-: "${VANTOR_BIN_DIR:?set VANTOR_BIN_DIR to the build's bin folder}"
+: "${VANTOR_BIN_DIR:?set VANTOR_BIN_DIR to the bin folder of a build}"
 : "${VANTOR_SOURCE_DIR:?set VANTOR_SOURCE_DIR to the source tree}"
 e2e_name=$(basename "$0" .sh)
 
@@ -38,14 +38,18 @@ make_game_directory() {
     >/dev/null || fail "make-sample-game.sh failed"
 }
 
-# Starts a fresh window running the script file given, with the environment pairs that follow.
+# Starts a fresh window: e2e_start NAME=VALUE... -- SCRIPT ARGUMENT...
 e2e_start() {
-  local script=$1
+  local pairs=()
+  while [ "$1" != "--" ]; do
+    pairs+=("$1")
+    shift
+  done
   shift
   tmux -L "$e2e_socket" kill-server 2>/dev/null || true
   printf 'set -g status off\nset -g default-terminal screen\n' >"$e2e_tmp/tmux.conf"
   tmux -L "$e2e_socket" -f "$e2e_tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
-    env "$@" bash "$script"
+    env "${pairs[@]}" bash "$@"
 }
 
 e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }

@@ -53,8 +53,8 @@ cases=(
 run_case() {
   local name=$1 keys=$2 files=$3 file
   rm -f "$log" "$e2e_tmp/done"
-  e2e_start "$e2e_tmp/run.sh" "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" \
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" "$e2e_tmp/done"
+  e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" \
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/done"
   wait_for_screen "ATTACK" 20
   # shellcheck disable=SC2086 # the keys are tmux key names, one word each
   e2e_keys $keys r
@@ -69,7 +69,7 @@ run_case() {
     fail "$name: the engine did not take -SkiLL 4 -Warp 2 3"
   grep -qxF "engine status 0" "$log" || fail "$name: the demo did not play to its end: $(tail -3 "$log")"
   [ "$(cat "$e2e_tmp/done")" = 0 ] || fail "$name: the chain ended with status $(cat "$e2e_tmp/done")"
-  echo "ok: $name"
+  echo "ok: $name: $(head -1 "$log")"
 }
 
 for row in "${cases[@]}"; do
