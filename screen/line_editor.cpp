@@ -24,10 +24,14 @@ void PlaceCursor(const Field& f) {
   crt::GotoXY(static_cast<uint8_t>(f.x + f.position - 1), f.y);
 }
 
+// The field's last cell goes through WriteCell, which never advances the cursor: a field that
+// ends on the window's last cell would otherwise scroll the window at every redraw.
 void DrawField(const Field& f) {
   SetColours(f.fg, f.bg);
   crt::GotoXY(f.x, f.y);
-  crt::Write(PadRight(f.text, f.maxLength));
+  const Text shown = PadRight(f.text, f.maxLength);
+  crt::Write(shown.Copy(0, f.maxLength - 1u));
+  WriteCell(shown[f.maxLength - 1u]);
   PlaceCursor(f);
 }
 

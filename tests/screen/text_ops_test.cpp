@@ -1,0 +1,67 @@
+#include "screen/text_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/text_string.h"
+
+namespace {
+
+TEST(TextOps, UpperCaseChangesOnlyAToZ) {
+  const uint8_t mixed[] = {'a', 'z', 'A', '0', '{', '`', 0x81, 0xA4, 'q'};
+  const uint8_t upper[] = {'A', 'Z', 'A', '0', '{', '`', 0x81, 0xA4, 'Q'};
+  EXPECT_EQ(UpperCase(Text(mixed, sizeof mixed)), Text(upper, sizeof upper));
+  EXPECT_EQ(UpperCase(""), Text(""));
+}
+
+struct NumberCase {
+  int32_t n;
+  const char* text;
+};
+
+TEST(TextOps, NumberToTextIsPlainDecimal) {
+  const NumberCase cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {-7, "-7"},
+      {9600, "9600"},
+      {INT32_MAX, "2147483647"},
+      {INT32_MIN, "-2147483648"},
+  };
+  for (const NumberCase& c : cases) EXPECT_EQ(NumberToText(c.n), Text(c.text)) << c.n;
+}
+
+TEST(TextOps, TextToNumberReadsDecimalAndGivesZeroForAnythingElse) {
+  const NumberCase cases[] = {
+      {42, " 42"},
+      {0, "12a"},
+      {0, ""},
+      {0, "   "},
+      {-15, "-15"},
+      {15, "+15"},
+      {0, "-"},
+      {0, "4 2"},
+      {0, "42 "},
+      {INT32_MAX, "2147483647"},
+      {INT32_MIN, "-2147483648"},
+      {0, "2147483648"},
+      {0, "99999999999999999999"},
+      {7, "0007"},
+  };
+  for (const NumberCase& c : cases) EXPECT_EQ(TextToNumber(c.text), c.n) << '"' << c.text << '"';
+}
+
+TEST(TextOps, YesNoIsThreeCharactersWide) {
+  EXPECT_EQ(YesNo(true), Text("Yes"));
+  EXPECT_EQ(YesNo(false), Text("No "));
+}
+
+TEST(TextOps, PadRightAppendsBlanksButNeverCuts) {
+  EXPECT_EQ(PadRight("abc", 6), Text("abc   "));
+  EXPECT_EQ(PadRight("twelve chars", 8), Text("twelve chars"));
+  EXPECT_EQ(PadRight("", 0), Text(""));
+  EXPECT_EQ(PadRight("x", 255).size(), 255u);
+}
+
+}  // namespace
