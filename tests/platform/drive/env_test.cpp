@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/dos_env.h"
+#include "platform/dos_files.h"
+#include "tests/platform/drive/drive_fixture.h"
+
+namespace drive_tests {
+namespace {
+
+// Sets a host variable for one test and puts the old value back.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+class EnvTest : public DriveTest {};
+
+TEST_F(EnvTest, NamesMatchInAnyCaseAndOtherValuesAreTheHosts) {
+  ScopedVariable variable("VANTOR_TEST_VALUE", "some value");
+  EXPECT_EQ(dos::GetEnv("vantor_test_value"), Text("some value"));
+  EXPECT_EQ(dos::GetEnv("VANTOR_TEST_UNSET_NAME"), Text());
+}
+
+TEST_F(EnvTest, PathIsToldAsDosDirectories) {
+  MakeDirectory("Long Name");
+  std::string top = ToString(dos::CurrentDirectory());
+  ScopedVariable path("PATH", (dir_.path() / "Long Name").string() + ":/:bin/local:");
+  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG_N~1;C:\\;bin\\local;."));
+}
+
+TEST_F(EnvTest, ComspecFromTheHostWhenSet) {
+  ScopedVariable comspec("COMSPEC", "/opt/dos/command.com");
+  EXPECT_EQ(dos::GetEnv("COMSPEC"), Text("/opt/dos/command.com"));
+}
+
+TEST_F(EnvTest, FSearchTable) {
+  Touch("list.com");
+  MakeDirectory("tools");
+  Touch("tools/viewer.com");
+  MakeDirectory("tools/dir.com");
+  std::string top = ToString(dos::CurrentDirectory());
+  struct Case {
+    std::string name, list, found;
+  };
+  const Case cases[] = {
+      {"LIST.COM", "", "LIST.COM"},
+      {"LIST.COM", ".;C:\\NOWHERE", "LIST.COM"},
+      {"VIEWER.COM", ".;" + top + "\\TOOLS", top + "\\TOOLS\\VIEWER.COM"},
+      {"VIEWER.COM", top + "\\TOOLS\\", top + "\\TOOLS\\VIEWER.COM"},
+      {"VIEWER.COM", ";;" + top + "\\NONE;TOOLS", "TOOLS\\VIEWER.COM"},
+      {"DIR.COM", "TOOLS", ""},
+      {"TOOLS", ".", ""},
+      {"MISSING.COM", ".;TOOLS", ""},
+      {"", "TOOLS", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dos::FSearch(ToText(c.name), ToText(c.list)), ToText(c.found))
+        << c.name << " along " << c.list;
+}
+
+}  // namespace
+}  // namespace drive_tests

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "platform/dos_find.h"
+#include "tests/platform/drive/drive_fixture.h"
+
+namespace drive_tests {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FindTest : public DriveTest {};
+
+TEST_F(FindTest, ListsDosNamesInByteOrderAfterDotEntries) {
+  Touch("zeta.wad");
+  Touch("Alpha.wad");
+  Touch("eviternity.wad");
+  Touch("eviternity.txt");
+  EXPECT_EQ(FindAll("*.*", dos::kAnyFile),
+            (Names{".", "..", "ALPHA.WAD", "EVITER~1.TXT", "EVITER~1.WAD", "ZETA.WAD"}));
+  EXPECT_EQ(FindAll("*.WAD", dos::kAnyFile), (Names{"ALPHA.WAD", "EVITER~1.WAD", "ZETA.WAD"}));
+}
+
+TEST_F(FindTest, AttributeMaskTable) {
+  Touch("plain.txt");
+  Touch("locked.txt");
+  SetMode("locked.txt", fs::perms::owner_read);
+  Touch(".hidden");
+  MakeDirectory("sub");
+  struct Case {
+    uint8_t mask;
+    Names expected;
+  };
+  const Case cases[] = {
+      {0, {"LOCKED.TXT", "PLAIN.TXT"}},
+      {dos::kReadOnly | dos::kArchive, {"LOCKED.TXT", "PLAIN.TXT"}},
+      {dos::kHidden, {"HIDDEN~1", "LOCKED.TXT", "PLAIN.TXT"}},
+      {dos::kDirectory, {".", "..", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
+      {dos::kVolumeLabel, {"LOCKED.TXT", "PLAIN.TXT"}},
+      {dos::kAnyFile, {".", "..", "HIDDEN~1", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindAll("*", c.mask), c.expected) << int{c.mask};
+}
+
+TEST_F(FindTest, GivesAttributesAndSizes) {
+  Touch("data.bin", std::string(1234, 'x'));
+  Touch("locked.txt", "abc");
+  SetMode("locked.txt", fs::perms::owner_read);
+  MakeDirectory("sub");
+  Touch("sub/inner.txt", "12345");
+  struct Case {
+    const char* pattern;
+    uint8_t attr;
+    int32_t size;
+  };
+  const Case cases[] = {
+      {"DATA.BIN", dos::kArchive, 1234},
+      {"locked.txt", dos::kArchive | dos::kReadOnly, 3},
+      {"SUB", dos::kDirectory, 0},
+      {"sub\\inner.txt", dos::kArchive, 5},
+  };
+  for (const Case& c : cases) {
+    dos::SearchRec rec;
+    dos::FindFirst(c.pattern, dos::kAnyFile, rec);
+    ASSERT_EQ(dos::DosError(), 0) << c.pattern;
+    EXPECT_EQ(rec.attr, c.attr) << c.pattern;
+    EXPECT_EQ(rec.size, c.size) << c.pattern;
+  }
+}
+
+TEST_F(FindTest, SkipsDanglingSymbolicLinks) {
+  Touch("real.wad");
+  fs::create_symlink(dir_.path() / "gone.wad", dir_.path() / "link.wad");
+  EXPECT_EQ(FindAll("*.WAD", dos::kAnyFile), (Names{"REAL.WAD"}));
+}
+
+TEST_F(FindTest, RootHasNoDotEntries) {
+  Names root = FindAll("C:\\*.*", dos::kDirectory);
+  ASSERT_FALSE(root.empty());
+  EXPECT_NE(root.front(), ".");
+  EXPECT_NE(root.front(), "..");
+}
+
+TEST_F(FindTest, ErrorCodes) {
+  Touch("one.wad");
+  MakeDirectory("locked");
+  ModeRestorer locked(dir_.path() / "locked", fs::perms::owner_write | fs::perms::owner_exec);
+  struct Case {
+    const char* pattern;
+    uint16_t error;
+  };
+  const Case cases[] = {
+      {"*.TXT", 18}, {"NOWHERE\\*.*", 3}, {"ONE.WAD\\*.*", 3}, {"locked\\*.*", 5}, {"D:\\*.*", 3},
+  };
+  for (const Case& c : cases) {
+    dos::SearchRec rec;
+    dos::FindFirst(c.pattern, dos::kAnyFile, rec);
+    EXPECT_EQ(dos::DosError(), c.error) << c.pattern;
+  }
+  dos::SearchRec rec;
+  dos::FindFirst("*.WAD", 0, rec);
+  ASSERT_EQ(dos::DosError(), 0);
+  dos::FindNext(rec);
+  EXPECT_EQ(dos::DosError(), 18);
+  dos::FindNext(rec);
+  EXPECT_EQ(dos::DosError(), 18);
+}
+
+TEST_F(FindTest, SeesEntriesThatArriveAfterASearch) {
+  Touch("first.wad");
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  Touch("second.wad");
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD", "SECOND.WAD"}));
+}
+
+TEST_F(FindTest, ASettledDirectoryIsReadAgainWhenItChanges) {
+  Touch("first.wad");
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));  // now kept as a snapshot
+  Touch("second.wad");
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD", "SECOND.WAD"}));
+  fs::remove(dir_.path() / "first.wad");
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"SECOND.WAD"}));
+}
+
+TEST_F(FindTest, ASearchKeepsItsSnapshotWhileTheDirectoryChanges) {
+  Touch("a.wad");
+  Touch("b.wad");
+  dos::SearchRec rec;
+  dos::FindFirst("*.WAD", 0, rec);
+  ASSERT_EQ(ToString(rec.name), "A.WAD");
+  Touch("c.wad");
+  dos::FindNext(rec);
+  EXPECT_EQ(ToString(rec.name), "B.WAD");
+  dos::FindNext(rec);
+  EXPECT_EQ(dos::DosError(), 18);
+}
+
+TEST_F(FindTest, TwentyThousandEntriesSharingAPrefixAllComeOnce) {
+  for (int i = 0; i < 20000; ++i) Touch("same prefix " + std::to_string(i) + ".wad");
+  Names names = FindAll("*.WAD", 0);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 20000u);
+}
+
+TEST_F(FindTest, HostNamesWithSpacesQuotesAndControlsGetSafeNames) {
+  Touch("with space.wad");
+  Touch("quo\"te.wad");
+  Touch("esc\x1b[2J.wad");
+  for (const std::string& name : FindAll("*.WAD", 0)) {
+    for (char c : name) EXPECT_TRUE(c > 32 && c < 127) << name;
+  }
+}
+
+}  // namespace
+}  // namespace drive_tests

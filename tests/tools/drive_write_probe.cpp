@@ -1,0 +1,20 @@
+// Writes a file of the given size through the DOS file services in one block and ends with the
+// result code, so that tests can run it under a file size limit.
+#include <cstdlib>
+#include <string>
+
+#include "platform/dos_files.h"
+#include "platform/text_string.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  uint16_t size = static_cast<uint16_t>(std::atoi(argv[2]));
+  std::string bytes(size, 'x');
+  dos::File file;
+  dos::Rewrite(file, ToText(argv[1]), 1);
+  if (uint16_t code = dos::IoResult()) return code;
+  dos::BlockWrite(file, bytes.data(), size);
+  uint16_t code = dos::IoResult();
+  dos::Close(file);
+  return code;
+}
