@@ -1,0 +1,193 @@
+#include "frontend/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/main_loop.h"
+#include "frontend/slots.h"
+#include "platform/text_string.h"
+#include "stub/slot_texts.h"
+#include "tests/frontend/game_directory.h"
+#include "tests/support/screen_rows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using frontend_testing::GameDirectoryTest;
+using testing_support::AttrAt;
+using testing_support::TextRows;
+
+constexpr uint8_t kOrdinary = 0x1F;
+constexpr uint8_t kMatch = 0x8E;
+constexpr uint8_t kHighlight = 0xC0;
+
+// Trailing spaces, and the box's blank fill (code 255) where no line was drawn, go.
+std::string Trimmed(std::string row) {
+  const std::string fill = "⋅";
+  for (;;) {
+    if (!row.empty() && row.back() == ' ')
+      row.pop_back();
+    else if (row.size() >= fill.size() &&
+             row.compare(row.size() - fill.size(), fill.size(), fill) == 0)
+      row.resize(row.size() - fill.size());
+    else
+      return row;
+  }
+}
+
+// The catalogue window's line (1-based), as text without the trailing blanks.
+std::string Line(unsigned row) {
+  return Trimmed(TextRows({29, 3 + row, 51, 3 + row})[0]);
+}
+
+std::string WadName(unsigned n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "W%03u.WAD", n);
+  return name;
+}
+
+class CatalogueTest : public GameDirectoryTest {
+ protected:
+  void StartLoop() {
+    ASSERT_TRUE(Start());
+    StartMainLoop();
+  }
+  void Press(uint8_t code, unsigned times = 1) {
+    for (unsigned i = 0; i < times; ++i) HandleKey(code);
+  }
+};
+
+TEST_F(CatalogueTest, ListsEveryWadButDoomWadInDirectoryOrder) {
+  WriteWad("DOOM.WAD", 10);
+  WriteWad("ZED.WAD", 1024);
+  WriteWad("doom.wad", 1023);  // the second claim to DOOM.WAD takes an alias
+  WriteWad("eviternity.wad", 2047);
+  WriteWad("NOTES.TXT", 5);
+  fs::create_directory(dir.path() / "MAPS.WAD");
+  StartLoop();
+  EXPECT_EQ(CatalogueCount, 4);
+  const std::vector<std::string> lines = {" DOOM~1  .WAD   0K", " EVITER~1.WAD   1K",
+                                          " MAPS    .WAD   0K", " ZED     .WAD   1K", ""};
+  for (unsigned row = 1; row <= lines.size(); ++row) EXPECT_EQ(Line(row), lines[row - 1]);
+}
+
+TEST_F(CatalogueTest, NoWadSaysFileNotFound) {
+  StartLoop();
+  EXPECT_EQ(Line(1), "File not found");
+  EXPECT_EQ(Line(2), "");
+  Press(208);
+  Press(' ');
+  EXPECT_EQ(ToString(SlotTexts[1]), "");
+}
+
+TEST_F(CatalogueTest, OnlyDoomWadGivesAnEmptyListWithoutAMessage) {
+  WriteWad("DOOM.WAD", 10);
+  StartLoop();
+  EXPECT_EQ(CatalogueCount, 0);
+  EXPECT_EQ(Line(1), "");
+}
+
+TEST_F(CatalogueTest, DownPastTheLastRowScrollsAndUpBringsEntriesBack) {
+  for (unsigned n = 1; n <= 30; ++n) WriteWad(WadName(n), 0);
+  StartLoop();
+  EXPECT_EQ(Line(19), " W019    .WAD   0K");
+  Press(208, 18);
+  EXPECT_EQ(SelectedEntry, 19);
+  EXPECT_EQ(AttrAt(30, 22), kHighlight);
+  Press(208);
+  EXPECT_EQ(Line(1), " W002    .WAD   0K");
+  EXPECT_EQ(Line(19), " W020    .WAD   0K");
+  EXPECT_EQ(AttrAt(30, 22), kHighlight);
+  EXPECT_EQ(AttrAt(30, 21), kOrdinary);
+  Press(200, 19);
+  EXPECT_EQ(SelectedEntry, 1);
+  EXPECT_EQ(Line(1), " W001    .WAD   0K");
+  EXPECT_EQ(Line(19), " W019    .WAD   0K");
+  EXPECT_EQ(AttrAt(30, 4), kHighlight);
+  Press(200);
+  EXPECT_EQ(SelectedEntry, 1);
+}
+
+TEST_F(CatalogueTest, EveryLineHoldingTheSlotsNameShowsTheMatchColour) {
+  WriteStub({"E1.WAD", "", "", "", "", "", "", "", ""});
+  WriteWad("A.WAD", 0);
+  WriteWad("E1.WAD", 0);
+  WriteWad("XE1.WAD", 0);
+  StartLoop();
+  EXPECT_EQ(AttrAt(30, 4), kHighlight);
+  EXPECT_EQ(AttrAt(30, 5), kMatch);
+  EXPECT_EQ(AttrAt(30, 6), kMatch);
+  EXPECT_EQ(MatchRecord.entry, 2);
+  EXPECT_EQ(MatchRecord.row, 2);
+}
+
+TEST_F(CatalogueTest, AssigningRepaintsTheOldMatchAndTheNewOneShowsOnceLeft) {
+  WriteStub({"B.WAD", "", "", "", "", "", "", "", ""});
+  WriteWad("A.WAD", 0);
+  WriteWad("B.WAD", 0);
+  StartLoop();
+  ASSERT_EQ(AttrAt(30, 5), kMatch);
+  Press(' ');
+  EXPECT_EQ(ToString(SlotTexts[1]), "A.WAD");
+  EXPECT_EQ(TextRows({8, 5, 25, 5})[0], "A.WAD             ");
+  EXPECT_EQ(AttrAt(30, 5), kOrdinary);
+  EXPECT_EQ(AttrAt(30, 4), kHighlight);
+  EXPECT_EQ(MatchRecord.entry, 1);
+  Press(208);
+  EXPECT_EQ(AttrAt(30, 4), kMatch);
+  Press('C');
+  EXPECT_EQ(ToString(SlotTexts[1]), "");
+  EXPECT_EQ(AttrAt(30, 4), kMatch) << "clearing leaves the catalogue alone";
+}
+
+TEST_F(CatalogueTest, SlotNamesKeepSpacesBehindThemInAllCells) {
+  WriteWad("LONGNAME.WAD", 0);
+  WriteWad("B.WAD", 0);
+  StartLoop();
+  Press(208);
+  Press(' ');
+  Press(200);
+  Press(' ');
+  EXPECT_EQ(ToString(SlotTexts[1]), "B.WAD");
+  for (unsigned i = 5; i < Text::kCapacity; ++i) ASSERT_EQ(SlotTexts[1].data()[i], ' ') << i;
+}
+
+TEST_F(CatalogueTest, SlotMarkerWrapsRoundBothWays) {
+  StartLoop();
+  Press(203);
+  EXPECT_EQ(CurrentSlot, 9);
+  EXPECT_EQ(TextRows({2, 13, 3, 13})[0], "─>");
+  EXPECT_EQ(TextRows({2, 5, 3, 5})[0], "  ");
+  Press(205);
+  EXPECT_EQ(CurrentSlot, 1);
+  EXPECT_EQ(TextRows({2, 5, 3, 5})[0], "─>");
+  EXPECT_EQ(AttrAt(2, 5), 0x8C);
+}
+
+// A size of a gigabyte or more would make the line wider than the window.
+TEST_F(CatalogueTest, AHugeSizeStaysOnItsLine) {
+  WriteWad("A.WAD", 0);
+  WriteWad("B.WAD", 0);
+  fs::resize_file(dir.path() / "A.WAD", 1'500'000'000);
+  StartLoop();
+  EXPECT_EQ(Line(1), " A       .WAD   1464843");
+  EXPECT_EQ(Line(2), " B       .WAD   0K");
+}
+
+TEST_F(CatalogueTest, StopsAtItsCapacity) {
+  for (unsigned n = 0; n < 3700; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05u.WAD", n);
+    WriteWad(name, 0);
+  }
+  StartLoop();
+  EXPECT_EQ(CatalogueCount, kCatalogueCapacity);
+  EXPECT_EQ(ToString(CatalogueAt(kCatalogueCapacity).name), "03619.WAD");
+  EXPECT_EQ(ToString(CatalogueAt(kCatalogueCapacity + 1).name), "");
+}
+
+}  // namespace
