@@ -26,18 +26,33 @@ char* const* Environment::envp() {
   return pointers_.data();
 }
 
+namespace {
+
+ChildRun Run(const char* program, char* const* argv, Environment& environment, const Text& tail,
+             KeyboardBuffer keys) {
+  ChildRun run;
+  run.keys = keys;
+  testing::internal::CaptureStderr();
+  run.result = spawn::RunAndWait(program, argv, environment.envp(), tail, run.keys);
+  run.errors = testing::internal::GetCapturedStderr();
+  return run;
+}
+
+}  // namespace
+
 ChildRun RunChild(const std::string& program, const std::string& tail, Environment& environment,
                   KeyboardBuffer keys) {
   spawn::ArgVector arguments;
   Text rawTail = ToText(tail);
   spawn::MakeArgVector(program.c_str(), rawTail, arguments);
-  ChildRun run;
-  run.keys = keys;
-  testing::internal::CaptureStderr();
-  run.result =
-      spawn::RunAndWait(program.c_str(), arguments.argv, environment.envp(), rawTail, run.keys);
-  run.errors = testing::internal::GetCapturedStderr();
-  return run;
+  return Run(program.c_str(), arguments.argv, environment, rawTail, keys);
+}
+
+ChildRun RunArguments(std::vector<std::string> argv, Environment& environment) {
+  std::vector<char*> pointers;
+  for (std::string& word : argv) pointers.push_back(word.data());
+  pointers.push_back(nullptr);
+  return Run(pointers[0], pointers.data(), environment, Text(), KeyboardBuffer());
 }
 
 std::vector<Record> ReadRecords(const std::filesystem::path& file) {

@@ -32,6 +32,8 @@ struct ChildRun {
 // Runs program with the tail's words as arguments and the tail as its raw tail.
 ChildRun RunChild(const std::string& program, const std::string& tail, Environment& environment,
                   KeyboardBuffer keys = {});
+// Runs argv[0] with any number of arguments and an empty raw tail.
+ChildRun RunArguments(std::vector<std::string> argv, Environment& environment);
 
 // One record per run of the recorder: its "key=value" lines.
 using Record = std::vector<std::string>;
