@@ -8,81 +8,11 @@
 #include "platform/terminal/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "settings/net_entries.h"
-#include "tests/settings/settings_fixture.h"
+#include "tests/settings/net_entry_editor_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace settings_testing {
 namespace {
-
-using platform::terminal::ExtendedKey;
-
-const Area kEditor = {10, 7, 67, 17};
-const Area kLegendBelow = {30, 18, 52, 20};
-const Area kNetPanel = {56, 18, 80, 22};
-const testing_support::AttributeLegend kColours = {{'r', 0x40}, {'y', 0x4E}, {'w', 0x4F},
-                                                   {'k', 0xF0}, {'.', 0x13}, {'s', 0x8E},
-                                                   {'S', 0x8F}, {'m', 0x8C}};
-
-std::string Repeat(const std::string& piece, size_t count) {
-  std::string s;
-  for (size_t i = 0; i < count; ++i) s += piece;
-  return s;
-}
-// A text of shown width cells, filled up to width with the box's blank fill.
-std::string Filled(const std::string& text, size_t width, size_t cells = 0) {
-  return text + Repeat("⋅", width - (cells != 0 ? cells : text.size()));
-}
-
-class NetEntryEditorTest : public SettingsTest {
- protected:
-  void SetUp() override {
-    SettingsTest::SetUp();
-    for (uint8_t n = 5; n >= 1; --n) {
-      LastKey = static_cast<uint8_t>('0' + n);
-      NetEntrySummary(15);
-    }
-  }
-  // Keys as letters: d Down, u Up, e Enter, s Space, x Esc, p a pause; others typed.
-  void Script(const char* keys) {
-    for (const char* k = keys; *k != '\0'; ++k) {
-      switch (*k) {
-        case 'd':
-          keys_().Extended(ExtendedKey::kDown);
-          break;
-        case 'u':
-          keys_().Extended(ExtendedKey::kUp);
-          break;
-        case 'e':
-          keys_().Key(13);
-          break;
-        case 's':
-          keys_().Key(32);
-          break;
-        case 'x':
-          keys_().Key(27);
-          break;
-        case 'p':
-          keys_().Pause();
-          break;
-        default:
-          keys_().Key(static_cast<uint8_t>(*k));
-      }
-    }
-  }
-  void Look(std::vector<std::string>& text, std::vector<std::string>& colours, const Area& area) {
-    keys_().Pause([&text, &colours, area] {
-      text = TextRows(area);
-      colours = AttributeRows(area, kColours);
-    });
-  }
-  // Opens the editor of entry n over the script, which must be read to its end.
-  void RunEditor(char n = '1') {
-    LastKey = static_cast<uint8_t>(n);
-    NetEntryEditor();
-    EXPECT_TRUE(keys_().ScriptDone());
-  }
-  platform::HeadlessDevice& keys_() { return keys(); }
-};
 
 TEST_F(NetEntryEditorTest, OpensWithItsBoxLegendAndNineFieldLines) {
   std::vector<std::string> text, colours, legend, legendColours;
@@ -128,7 +58,7 @@ TEST_F(NetEntryEditorTest, TheSummaryIsYellowWhileOpenAndWhiteWithTheNewValuesAf
   EXPECT_EQ(TextRows({56, 20, 80, 20})[0], "─>....P:1 B:14.4K DM ANS ");
   // A summary of the full 18 characters is not followed by a clear, so the last cell keeps the
   // colour of the line before.
-  EXPECT_EQ(AttributeRows({62, 20, 80, 20}, kColours)[0], Repeat("S", 18) + "s");
+  EXPECT_EQ(AttributeRows({62, 20, 80, 20}, kEditorColours)[0], Repeat("S", 18) + "s");
   EXPECT_EQ(CurrentNetEntry, 3);
   EXPECT_EQ(ChangedOutside(before, {kNetPanel}), std::vector<std::string>{});
 }
