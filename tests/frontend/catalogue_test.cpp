@@ -25,23 +25,9 @@ constexpr uint8_t kOrdinary = 0x1F;
 constexpr uint8_t kMatch = 0x8E;
 constexpr uint8_t kHighlight = 0xC0;
 
-// Trailing spaces, and the box's blank fill (code 255) where no line was drawn, go.
-std::string Trimmed(std::string row) {
-  const std::string fill = "⋅";
-  for (;;) {
-    if (!row.empty() && row.back() == ' ')
-      row.pop_back();
-    else if (row.size() >= fill.size() &&
-             row.compare(row.size() - fill.size(), fill.size(), fill) == 0)
-      row.resize(row.size() - fill.size());
-    else
-      return row;
-  }
-}
-
 // The catalogue window's line (1-based), as text without the trailing blanks.
 std::string Line(unsigned row) {
-  return Trimmed(TextRows({29, 3 + row, 51, 3 + row})[0]);
+  return frontend_testing::ShownRows({29, 3 + row, 51, 3 + row})[0];
 }
 
 std::string WadName(unsigned n) {

@@ -22,6 +22,22 @@ std::string StubBytes(const std::array<std::string, 9>& cells, unsigned size) {
   return bytes.substr(0, size);
 }
 
+std::vector<std::string> ShownRows(const testing_support::Area& area) {
+  const std::string fill = "⋅";
+  std::vector<std::string> rows = testing_support::TextRows(area);
+  for (std::string& row : rows) {
+    while (!row.empty()) {
+      if (row.back() == ' ')
+        row.pop_back();
+      else if (row.size() >= fill.size() && row.ends_with(fill))
+        row.resize(row.size() - fill.size());
+      else
+        break;
+    }
+  }
+  return rows;
+}
+
 std::string TakeHandedOffCharacters() {
   std::string characters;
   while (!bios::KeyBuffer().Empty())

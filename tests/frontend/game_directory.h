@@ -6,8 +6,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/headless_machine.h"
+#include "tests/support/screen_rows.h"
 #include "tests/support/temp_dir.h"
 
 namespace frontend_testing {
@@ -15,6 +17,10 @@ namespace frontend_testing {
 // A stub file of the given size whose nine cells hold the names (cut to 12, padded with spaces,
 // each followed by a space separator); every byte outside the field is a pattern of its own.
 std::string StubBytes(const std::array<std::string, 9>& cells, unsigned size = 4096);
+
+// The rows of an area as a person reads them: without the trailing blanks, spaces and the blank
+// fill (code 255) of boxes alike.
+std::vector<std::string> ShownRows(const testing_support::Area& area);
 
 // The keystrokes waiting in the BIOS buffer, taken out, as their character codes.
 std::string TakeHandedOffCharacters();

@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 using frontend_testing::GameDirectoryTest;
 using frontend_testing::StubBytes;
 using testing_support::AttrAt;
-using testing_support::TextRows;
-
-std::string Trimmed(std::string row) {
-  while (!row.empty() && row.back() == ' ') row.pop_back();
-  return row;
-}
 
 class ShutDownTest : public GameDirectoryTest {
  protected:
@@ -34,7 +28,7 @@ class ShutDownTest : public GameDirectoryTest {
     MainLoop();
     ShutDown();
   }
-  std::string Row(unsigned y) { return Trimmed(TextRows({1, y, 80, y})[0]); }
+  std::string Row(unsigned y) { return frontend_testing::ShownRows({1, y, 80, y})[0]; }
 };
 
 // The cells hold the names as read: spaces gone, upper case, left-aligned; nothing else changes.
