@@ -11,7 +11,10 @@ constexpr size_t kLongestDirectory = 79;
 
 std::string DosWorkingDirectory() {
   std::string cwd = platform::drive::HostWorkingDirectory();
-  return cwd.empty() ? std::string() : platform::drive::DosPathOf(cwd);
+  if (cwd.empty()) return {};
+  std::string dos = platform::drive::DosPathOf(cwd);
+  platform::drive::RememberDirectory(dos, cwd);
+  return dos;
 }
 
 }  // namespace

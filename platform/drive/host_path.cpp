@@ -120,6 +120,30 @@ ResolvedPath ResolveHostAbsolute(const std::string& path) {
   return out;
 }
 
+struct Remembered {
+  std::string dosPath;  // upper case, without a trailing backslash
+  std::string hostPath;
+};
+
+Remembered& RememberedDirectory() {
+  static Remembered remembered;
+  return remembered;
+}
+
+// For a path from the root under the remembered directory: its host path, and the rest of the
+// path left to walk.
+bool StartFromRemembered(std::string_view& path, std::string& hostDir) {
+  const Remembered& r = RememberedDirectory();
+  std::string upper = "C:" + UpperAscii(path);
+  size_t n = r.dosPath.size();
+  if (n == 0 || upper.compare(0, n, r.dosPath) != 0) return false;
+  if (upper.size() > n && upper[n] != '\\' && upper[n] != '/') return false;
+  if (!IsDirectory(r.hostPath)) return false;
+  hostDir = r.hostPath;
+  path.remove_prefix(std::min(n - 2 + 1, path.size()));
+  return true;
+}
+
 // Takes "C:" off; false for any other drive.
 bool StripDrive(std::string_view& path) {
   if (path.size() < 2 || path[1] != ':') return true;
@@ -139,7 +163,8 @@ ResolvedPath ResolvePath(const Text& name) {
   if (!StripDrive(path)) return {kPathNotFound, {}, {}, {}, false};
   bool fromRoot = !path.empty() && (path[0] == '\\' || path[0] == '/');
   ResolvedPath out;
-  out.hostDir = fromRoot ? "/" : HostWorkingDirectory();
+  if (!fromRoot || !StartFromRemembered(path, out.hostDir))
+    out.hostDir = fromRoot ? "/" : HostWorkingDirectory();
   if (out.hostDir.empty()) return {kPathNotFound, {}, {}, {}, false};
   std::vector<std::string_view> components = SplitComponents(path);
   std::string_view leaf = components.back();
@@ -169,6 +194,12 @@ std::string DosPathOf(const std::string& hostPath) {
     dir = JoinHostPath(dir, component);
   }
   return dos.size() == 2 ? "C:\\" : dos;
+}
+
+void RememberDirectory(const std::string& dosPath, const std::string& hostPath) {
+  std::string upper = UpperAscii(dosPath);
+  if (upper.size() <= 3) return;  // the root has no alias to keep
+  RememberedDirectory() = {upper, hostPath};
 }
 
 }  // namespace platform::drive

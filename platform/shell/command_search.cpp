@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -37,8 +38,13 @@ std::vector<std::string> SearchDirectories() {
   return dirs;
 }
 
-bool IsBatchName(std::string_view dosName) {
-  return dosName.size() > 4 && dosName.substr(dosName.size() - 4) == ".BAT";
+bool HasExtension(std::string_view dosName, std::string_view extension) {
+  return dosName.size() > 4 && dosName.substr(dosName.size() - 4) == extension;
+}
+
+bool IsDosProgramName(std::string_view dosName) {
+  return std::any_of(kProgramExtensions.begin(), kProgramExtensions.end(),
+                     [&](std::string_view e) { return HasExtension(dosName, e); });
 }
 
 // The entry of dir with that name, when it is a plain file (and executable where asked).
@@ -49,9 +55,9 @@ std::optional<FoundCommand> Candidate(const dos::DirectoryListing& listing, std:
   std::string hostPath = JoinHostPath(listing.hostDir, entry->hostName);
   struct stat st;
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  bool batch = IsBatchName(entry->dosName);
-  if (mustBeExecutable && !batch && (st.st_mode & 0111) == 0) return {};
-  return FoundCommand{hostPath, batch};
+  // A .COM or .EXE name is run as DOS would run it; the host then says whether it can be.
+  if (mustBeExecutable && !IsDosProgramName(entry->dosName) && (st.st_mode & 0111) == 0) return {};
+  return FoundCommand{hostPath, HasExtension(entry->dosName, ".BAT")};
 }
 
 std::optional<FoundCommand> FindIn(const std::string& dir, const std::string& name) {

@@ -43,5 +43,18 @@ TEST_F(CurrentDirectoryTest, WorksBelowADirectoryThatCannotBeListed) {
   dos::Close(file);
 }
 
+TEST_F(CurrentDirectoryTest, ToldTextKeepsNamingItWhenASiblingMovesTheAliases) {
+  MakeDirectory("vantor game b");
+  Touch("vantor game b/doom.exe", "stub");
+  testing_support::ScopedCurrentDirectory inside(dir_.path() / "vantor game b");
+  std::string game = ToString(dos::CurrentDirectory());
+  ASSERT_TRUE(game.ends_with("\\VANTOR~1")) << game;
+  MakeDirectory("vantor game a");  // sorts first: VANTOR~1 is now its alias
+  dos::File file;
+  dos::Reset(file, ToText(game + "\\DOOM.EXE"), 1);
+  EXPECT_EQ(dos::IoResult(), 0);
+  dos::Close(file);
+}
+
 }  // namespace
 }  // namespace drive_tests

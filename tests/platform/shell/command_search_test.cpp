@@ -1,0 +1,72 @@
+#include "platform/shell/command_search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/platform/shell/shell_fixture.h"
+
+namespace shell_tests {
+namespace {
+
+class CommandSearchTest : public ShellTest {};
+
+struct SearchCase {
+  const char* what;
+  std::vector<std::string> plain, executable;
+  const char* command;
+  const char* found;  // host name, "" for none
+  bool batch;
+};
+
+TEST_F(CommandSearchTest, SearchOrderTable) {
+  const SearchCase cases[] = {
+      {".COM first", {"x.com", "x.exe", "x.bat"}, {"x"}, "X", "x.com", false},
+      {".EXE before .BAT", {"x.exe", "x.bat"}, {}, "x", "x.exe", false},
+      {".BAT before the bare name", {"x.bat"}, {"x"}, "x", "x.bat", true},
+      {"bare executable host file",
+       {},
+       {"chocolate-doom"},
+       "chocolate-doom",
+       "chocolate-doom",
+       false},
+      {"bare name must be executable", {"x"}, {}, "x", "", false},
+      {"extension given", {"list.com", "list.exe"}, {}, "LIST.EXE", "list.exe", false},
+      {"by DOS alias", {"eviternity.bat"}, {}, "EVITER~1", "eviternity.bat", true},
+      {"in a directory only there", {"sub/x.bat"}, {"x.com"}, "SUB\\X", "x.bat", true},
+      {"a directory is no program", {"d.com/inner"}, {}, "D", "", false},
+  };
+  for (const SearchCase& c : cases) {
+    testing_support::TempDir dir;
+    testing_support::ScopedCurrentDirectory inside(dir.path());
+    for (const std::string& name : c.plain) dir.Write(name, "");
+    for (const std::string& name : c.executable) {
+      dir.Write(name, "");
+      fs::permissions(dir.path() / name, fs::perms::owner_all);
+    }
+    auto found = platform::shell::FindCommand(c.command);
+    if (*c.found == '\0') {
+      EXPECT_FALSE(found.has_value()) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(found.has_value()) << c.what;
+    EXPECT_EQ(fs::path(found->hostPath).filename(), c.found) << c.what;
+    EXPECT_EQ(found->batch, c.batch) << c.what;
+  }
+}
+
+TEST_F(CommandSearchTest, CurrentDirectoryBeforePath) {
+  Executable("record_run");
+  auto here = platform::shell::FindCommand("record_run");
+  ASSERT_TRUE(here.has_value());
+  EXPECT_EQ(fs::path(here->hostPath), dir_.path() / "record_run");
+  fs::remove(dir_.path() / "record_run");
+  auto along = platform::shell::FindCommand("RECORD_R");
+  EXPECT_FALSE(along.has_value());  // the DOS name of record_run is an alias
+  auto onPath = platform::shell::FindCommand("record_run");
+  ASSERT_TRUE(onPath.has_value());
+  EXPECT_EQ(fs::path(onPath->hostPath), fs::path(VANTOR_BIN_DIR) / "record_run");
+}
+
+}  // namespace
+}  // namespace shell_tests
