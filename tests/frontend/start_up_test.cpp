@@ -21,19 +21,11 @@ namespace fs = std::filesystem;
 using frontend_testing::GameDirectoryTest;
 using frontend_testing::StubBytes;
 using testing_support::Area;
-using testing_support::TextRows;
 
 const std::array<std::string, 9> kNoSlots = {"", "", "", "", "", "", "", "", ""};
 
-std::string Trimmed(std::string row) {
-  while (!row.empty() && row.back() == ' ') row.pop_back();
-  return row;
-}
-
 std::vector<std::string> TrimmedRows(unsigned first, unsigned last, unsigned width = 80) {
-  std::vector<std::string> rows;
-  for (const std::string& row : TextRows(Area{1, first, width, last})) rows.push_back(Trimmed(row));
-  return rows;
+  return frontend_testing::ShownRows(Area{1, first, width, last});
 }
 
 const std::vector<std::string> kInstallMessage = {
