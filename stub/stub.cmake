@@ -10,7 +10,7 @@ target_include_directories(vantor2 PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(vantor2 PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion -Werror -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protector
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics -fno-pie
-  -fcf-protection=none -fno-tree-loop-distribute-patterns -ffunction-sections -fdata-sections -Os -g0)
+  -fcf-protection=none -fno-tree-loop-distribute-patterns -ffunction-sections -fdata-sections -Oz -mno-sse -mpreferred-stack-boundary=3 -g0)
 target_link_options(vantor2 PRIVATE -nostdlib -static -no-pie -Wl,-T,${stub_script}
   -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,-s -Wl,-n)
 set_target_properties(vantor2 PROPERTIES LINK_DEPENDS ${stub_script})

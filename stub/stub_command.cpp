@@ -15,10 +15,14 @@ Text StubListOf(const uint8_t* storedField) {
   return TrimSpaces(Text(storedField + 1, length));
 }
 
+// Each word followed by one space, then trimmed: every run of separators becomes one space.
 Text StubArgsOf(const Text& programTail) {
   Text args;
-  unsigned count = spawn::CountWords(programTail);
-  for (unsigned i = 1; i <= count; ++i) args += spawn::Word(programTail, i) + " ";
+  for (unsigned i = 0; i < programTail.size(); ++i) {
+    if (!spawn::IsWordSeparator(programTail[i])) args.Append(programTail[i]);
+    else if (i + 1 < programTail.size() && !spawn::IsWordSeparator(programTail[i + 1]))
+      args.Append(' ');
+  }
   return TrimSpaces(args);
 }
 

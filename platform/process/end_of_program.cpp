@@ -14,53 +14,58 @@ namespace {
 constexpr uint8_t kCarriageReturn = 13;
 constexpr unsigned kTypedEntryCapacity = 64 + 4 * KeyboardBuffer::kCapacity;
 
-bool HasCarriageReturn(KeyboardBuffer keys) {
-  while (!keys.Empty())
-    if ((keys.Take() & 0xFF) == kCarriageReturn) return true;
-  return false;
+bool IsEnter(uint16_t key) {
+  return (key & 0xFF) == kCarriageReturn;
 }
 
-Text CharactersOf(KeyboardBuffer keys) {
+// The keystrokes in order, out of the ring buffer.
+struct KeyList {
+  uint16_t keys[KeyboardBuffer::kCapacity];
+  unsigned count = 0;
+};
+
+KeyList TakeAll(KeyboardBuffer& keys) {
+  KeyList list;
+  while (!keys.Empty()) list.keys[list.count++] = keys.Take();
+  return list;
+}
+
+// The characters of keys [from, to).
+Text CharactersOf(const KeyList& list, unsigned from, unsigned to) {
   Text text;
-  while (!keys.Empty()) text.Append(static_cast<uint8_t>(keys.Take() & 0xFF));
+  for (unsigned i = from; i < to; ++i) text.Append(static_cast<uint8_t>(list.keys[i] & 0xFF));
   return text;
 }
 
-// Moves the keystrokes up to and including the last carriage return out of keys.
-KeyboardBuffer TakeCompleteLines(KeyboardBuffer& keys) {
-  unsigned complete = 0, index = 0;
-  for (KeyboardBuffer copy = keys; !copy.Empty();)
-    if ((copy.Take() & 0xFF) == kCarriageReturn)
-      complete = index + 1, ++index;
-    else
-      ++index;
-  KeyboardBuffer lines;
-  while (complete-- > 0) lines.Store(keys.Take());
-  return lines;
+// The number of keystrokes up to and including the last carriage return.
+unsigned CompleteLength(const KeyList& list) {
+  unsigned complete = list.count;
+  while (complete > 0 && !IsEnter(list.keys[complete - 1])) --complete;
+  return complete;
 }
 
-bool HasCommand(KeyboardBuffer keys) {
-  Text line;
-  while (TakeTypedLine(keys, line))
-    if (!line.empty()) return true;
+// Only lines that are more than a carriage return are commands.
+bool HasCommand(const KeyList& lines) {
+  for (unsigned i = 0; i < lines.count; ++i)
+    if (!IsEnter(lines.keys[i])) return true;
   return false;
 }
 
-void ReportEveryLine(KeyboardBuffer keys, const char* notice) {
-  Text line;
-  while (TakeTypedLine(keys, line))
-    if (!line.empty()) ReportLine(notice, line);
+void ReportEveryLine(const KeyList& lines, const char* notice) {
+  for (unsigned start = 0, i = 0; i < lines.count; ++i) {
+    if (!IsEnter(lines.keys[i])) continue;
+    if (i > start) ReportLine(notice, CharactersOf(lines, start, i));
+    start = i + 1;
+  }
 }
 
 // Becomes the interpreter with the lines as its typed input; returns only when that fails.
-void ExecInterpreter(const char* comspec, char* const* envp, const KeyboardBuffer& lines) {
+void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& lines) {
   char typedEntry[kTypedEntryCapacity];
   chars::Builder entry(typedEntry, sizeof typedEntry);
   entry.Add(kTypedVariable).Add('=').AddDecimal(static_cast<unsigned long>(sys::GetPid())).Add(':');
-  for (KeyboardBuffer copy = lines; !copy.Empty();) {
-    uint16_t key = copy.Take();
-    entry.AddHexByte(key >> 8).AddHexByte(key & 0xFF);
-  }
+  for (unsigned i = 0; i < lines.count; ++i)
+    entry.AddHexByte(lines.keys[i] >> 8).AddHexByte(lines.keys[i] & 0xFF);
   const char* extra[] = {typedEntry, nullptr};
   char* argv[] = {const_cast<char*>(comspec), nullptr};
   char** childEnvp = BuildChildEnvironment(envp, extra);
@@ -73,9 +78,11 @@ void ExecInterpreter(const char* comspec, char* const* envp, const KeyboardBuffe
 
 void HandOffAtEnd(char* const* envp, KeyboardBuffer& keys) {
   if (keys.Empty() || AppendToOwnChannel(envp, keys)) return;
-  KeyboardBuffer lines = TakeCompleteLines(keys);
-  if (!keys.Empty()) ReportLine("Typed but never entered, so not run", CharactersOf(keys));
-  keys.Clear();
+  KeyList lines = TakeAll(keys);
+  unsigned complete = CompleteLength(lines);
+  if (complete < lines.count)
+    ReportLine("Typed but never entered, so not run", CharactersOf(lines, complete, lines.count));
+  lines.count = complete;
   if (!HasCommand(lines)) return;
   char comspec[kPathCapacity];
   if (FindComspec(envp, comspec) == 0) return ReportEveryLine(lines, "No command.com to run");
@@ -85,20 +92,23 @@ void HandOffAtEnd(char* const* envp, KeyboardBuffer& keys) {
 bool TakeTypedInput(char* const* envp, KeyboardBuffer& keys) {
   const char* hex = FindTagged(envp, kTypedVariable, sys::GetPid());
   if (hex == nullptr) return false;
-  for (; hex[0] != '\0' && hex[1] != '\0' && hex[2] != '\0' && hex[3] != '\0'; hex += 4) {
-    int digits[4] = {};
-    for (int i = 0; i < 4; ++i) digits[i] = chars::HexValue(hex[i]);
-    if (digits[0] < 0 || digits[1] < 0 || digits[2] < 0 || digits[3] < 0) break;
-    keys.Store(
-        static_cast<uint16_t>(digits[0] << 12 | digits[1] << 8 | digits[2] << 4 | digits[3]));
+  for (;; hex += 4) {
+    unsigned key = 0;
+    for (int i = 0; i < 4; ++i) {
+      int digit = chars::HexValue(hex[i]);
+      if (digit < 0) return true;
+      key = key << 4 | static_cast<unsigned>(digit);
+    }
+    keys.Store(static_cast<uint16_t>(key));
   }
-  return true;
 }
 
 bool TakeTypedLine(KeyboardBuffer& keys, Text& line) {
-  if (!HasCarriageReturn(keys)) return false;
+  KeyboardBuffer copy = keys;
+  while (!copy.Empty() && !IsEnter(copy.Peek())) copy.Take();
+  if (copy.Empty()) return false;
   line = Text();
-  for (uint16_t key = keys.Take(); (key & 0xFF) != kCarriageReturn; key = keys.Take())
+  for (uint16_t key = keys.Take(); !IsEnter(key); key = keys.Take())
     line.Append(static_cast<uint8_t>(key & 0xFF));
   return true;
 }
