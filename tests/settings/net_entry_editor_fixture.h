@@ -21,16 +21,6 @@ inline const testing_support::AttributeLegend kEditorColours = {
     {'r', 0x40}, {'y', 0x4E}, {'w', 0x4F}, {'k', 0xF0},
     {'.', 0x13}, {'s', 0x8E}, {'S', 0x8F}, {'m', 0x8C}};
 
-inline std::string Repeat(const std::string& piece, size_t count) {
-  std::string s;
-  for (size_t i = 0; i < count; ++i) s += piece;
-  return s;
-}
-// A text of shown width cells, filled up to width with the box's blank fill.
-inline std::string Filled(const std::string& text, size_t width, size_t cells = 0) {
-  return text + Repeat("⋅", width - (cells != 0 ? cells : text.size()));
-}
-
 class NetEntryEditorTest : public SettingsTest {
  protected:
   void SetUp() override {

@@ -164,6 +164,29 @@ TEST_F(NormalSettingsPanelTest, StoredValuesOutsideTheirRangesStayInTheirRow) {
   EXPECT_EQ(ChangedOutside(before, {kRows}), std::vector<std::string>{});
 }
 
+TEST_F(NormalSettingsPanelTest, NoKeySequenceWritesOutsideTheLegendAndTheRows) {
+  Config.Normal.WarpEpisode = 9, Config.Normal.WarpLevel = 200, Config.Normal.Skill = 77;
+  Config.Normal.SoundFx = 2, Config.Normal.Music = 128, Config.Normal.Sound = 255;
+  const std::vector<uint8_t> before = Screen();
+  std::vector<std::vector<std::string>> strays;
+  unsigned row = 1;
+  for (int round = 0; round < 20; ++round) {
+    Enter();
+    if (row <= 2) {  // a chooser is open: the warp grid or the skill list
+      Down(round);
+      keys().Type(round % 2 == 0 ? " \r" : " \x1b");
+    }
+    keys().Pause([&] { strays.push_back(ChangedOutside(before, {kRows, kLegend})); });
+    const int steps = round % 3 == 0 ? 1 : 7;
+    Down(steps);
+    row = (row - 1 + static_cast<unsigned>(steps)) % 5 + 1;
+  }
+  RunPanel();
+  ASSERT_EQ(strays.size(), 20u);
+  for (const std::vector<std::string>& cells : strays) EXPECT_EQ(cells, std::vector<std::string>{});
+  EXPECT_EQ(ChangedOutside(before, {kRows}), std::vector<std::string>{});
+}
+
 // With 50 rows the chooser's copy lies off screen and brings back only the characters.
 TEST(NormalSettingsPanelFiftyRowsTest, TheRowIsRedrawnInThePanelAfterAnOffScreenRestore) {
   testing_support::ToolkitMachine machine(50);

@@ -105,20 +105,9 @@ TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff
   EXPECT_FALSE(StartSerialGame());
   ::chmod(dir.path().c_str(), 0755);
 
-  const std::string inside = std::string(59, ' ');
-  auto line = [](const std::string& text) {
-    std::string row = "│" + text;
-    for (size_t n = text.size(); n < 59; ++n) row += "⋅";
-    return row + "│";
-  };
+  auto line = [](const std::string& text) { return "│" + Filled(text, 59) + "│"; };
   EXPECT_EQ(box, (std::vector<std::string>{
-                     "┌" +
-                         [] {
-                           std::string s;
-                           for (int i = 0; i < 59; ++i) s += "─";
-                           return s;
-                         }() +
-                         "┐",
+                     "┌" + Repeat("─", 59) + "┐",
                      line("     Sorry!  The batch file could not be written:"),
                      line(" " + ToString(place)),
                      line(""),
@@ -127,13 +116,7 @@ TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff
                      line(""),
                      line(""),
                      line(""),
-                     "└" +
-                         [] {
-                           std::string s;
-                           for (int i = 0; i < 59; ++i) s += "─";
-                           return s;
-                         }() +
-                         "┘",
+                     "└" + Repeat("─", 59) + "┘",
                  }));
   EXPECT_EQ(colours[3].substr(0, 35), std::string(35, 'p'));
   EXPECT_EQ(colours[0].substr(0, 49), std::string(49, 'k'));
