@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The front-end in a real terminal: Space, Right, Down, Space and R in a prepared game directory
+# with the built stub as DOOM.EXE. The keystrokes handed off run the stub through command.com,
+# the stub runs `command.com /C Doom_O`, and a stand-in DOOM_O.EXE records its words and who
+# started it.
+source "$(dirname "$0")/engine_lib.bash"
+require_programs vantor vantor2 command.com
+
+game="$e2e_tmp/game"
+record="$e2e_tmp/doom_o.txt"
+mkdir -p "$game"
+cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
+for wad in ALPHA BRAVO CHARLIE; do head -c 3000 /dev/zero >"$game/$wad.WAD"; done
+
+{
+  echo '#!/usr/bin/env bash'
+  printf 'record=%q\n' "$record"
+  echo 'for word in "$@"; do echo "word=$word"; done >"$record"'
+  echo 'echo "parent=$(tr "\0" " " </proc/$PPID/cmdline)" >>"$record"'
+  echo 'grandparent=$(awk "{print \$4}" /proc/$PPID/stat)'
+  echo 'echo "grandparent=$(tr "\0" " " </proc/$grandparent/cmdline)" >>"$record"'
+} >"$game/DOOM_O.EXE"
+chmod 755 "$game/DOOM_O.EXE"
+
+cat >"$e2e_tmp/run.sh" <<'EOS'
+cd "$1" || exit 1
+vantor
+echo "$?" >"$2"
+EOS
+
+e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/done"
+wait_for_screen "ALPHA" 20
+wait_for_screen "Move Cursor To A pWAD File To Setup With" 5
+e2e_keys Space Right Down Space r
+wait_for_file "$e2e_tmp/done" 60
+wait_for_file "$record" 5
+
+expected_words="word=-file
+word=ALPHA.WAD
+word=BRAVO.WAD
+word=-SkiLL
+word=1
+word=-Warp
+word=1
+word=1"
+words=$(grep '^word=' "$record")
+[ "$words" = "$expected_words" ] || fail "DOOM_O.EXE got: $words"
+grep -q '^parent=.*command\.com /C Doom_O -file ALPHA.WAD' "$record" ||
+  fail "DOOM_O.EXE was not started by command.com /C Doom_O: $(grep '^parent=' "$record")"
+grep -q '^grandparent=.*DOOM.EXE' "$record" ||
+  fail "command.com was not started by the stub: $(grep '^grandparent=' "$record")"
+cells=$(dd if="$game/DOOM.EXE" bs=1 skip=145 count=26 2>/dev/null)
+[ "$cells" = "ALPHA.WAD    BRAVO.WAD    " ] || fail "the stub's cells hold \"$cells\""
+[ "$(stat -c %s "$game/VANTOR.CFG")" -eq 139 ] || fail "VANTOR.CFG was not saved"
+[ "$(cat "$e2e_tmp/done")" = 0 ] || fail "the chain ended with status $(cat "$e2e_tmp/done")"
+echo "ok: $(tr '\n' ' ' <"$record")"
