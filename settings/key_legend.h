@@ -9,6 +9,9 @@ struct ScreenBox {
   uint8_t x1, y1, x2, y2;
 };
 
+// The legend of the choosers: the warp grid and the pick lists.
+inline const Text kChooserLegend[3] = {" Space= Change", " Cr   = Save", " Esc  = Abort"};
+
 // Draws box with a black frame on background; the lines in textColour on the same background.
 // The window is left on the box's interior.
 void DrawKeyLegend(const ScreenBox& box, uint8_t background, uint8_t textColour,

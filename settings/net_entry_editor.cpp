@@ -9,6 +9,7 @@
 #include "screen/text_ops.h"
 #include "settings/glyph_text.h"
 #include "settings/key_legend.h"
+#include "settings/keys.h"
 #include "settings/net_entries.h"
 #include "settings/net_tables.h"
 #include "settings/pick_list.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr uint8_t kFields = 9;
 constexpr uint8_t kValueColumn = 15;
 constexpr uint8_t kYellow = 14, kWhite = 15;
-constexpr uint8_t kEnter = 13, kEsc = 27, kUp = 200, kDown = 208;
 
 enum Field : uint8_t {
   kComPort = 1,
@@ -178,13 +178,6 @@ void EnterOnField(uint8_t field) {
   }
 }
 
-uint8_t StepField(uint8_t field, int step) {
-  const int next = field + step;
-  if (next < 1) return kFields;
-  if (next > kFields) return 1;
-  return static_cast<uint8_t>(next);
-}
-
 void DrawEditor() {
   DrawSingleBox(10, 7, 67, 17, 0, 4);
   WindowState editorWindow = nullptr;
@@ -204,12 +197,12 @@ uint8_t RunEditorKeys() {
   DrawValue(field, kHighlighted);
   for (;;) {
     const uint8_t key = ReadKeyCode();
-    if (key == kEsc || key == 'R' || key == 'r') return key;
-    if (key == kUp || key == kDown) {
+    if (key == kEscKey || key == 'R' || key == 'r') return key;
+    if (key == kUpKey || key == kDownKey) {
       DrawValue(field, kNormal);
-      field = StepField(field, key == kUp ? -1 : +1);
+      field = StepRound(field, key == kUpKey ? -1 : +1, kFields);
       DrawValue(field, kHighlighted);
-    } else if (key == kEnter) {
+    } else if (key == kEnterKey) {
       EnterOnField(field);
     }
   }
@@ -226,5 +219,5 @@ void NetEntryEditor() {
   const uint8_t closingKey = RunEditorKeys();
   RestoreScreen(2);
   NetEntrySummary(kWhite);
-  if (closingKey != kEsc) StartSerialGame();
+  if (closingKey != kEscKey) StartSerialGame();
 }

@@ -8,6 +8,7 @@
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
+#include "settings/keys.h"
 #include "settings/pick_list.h"
 #include "settings/warp_grid.h"
 
@@ -18,7 +19,6 @@ constexpr uint8_t kValueColumn = 12;
 // The value ends before the window's last column, so that writing it never wraps into the next
 // row, whatever a stored number holds.
 constexpr uint8_t kValueWidth = 11;
-constexpr uint8_t kEnter = 13, kEsc = 27, kUp = 200, kDown = 208;
 
 struct RowColours {
   uint8_t fg, bg;
@@ -80,22 +80,15 @@ void ChangeRow(uint8_t row) {
   }
 }
 
-uint8_t StepRow(uint8_t row, int step) {
-  const int next = row + step;
-  if (next < 1) return kRows;
-  if (next > kRows) return 1;
-  return static_cast<uint8_t>(next);
-}
-
 void RunPanelKeys() {
   uint8_t row = 1;
   DrawRow(row, kHighlighted);
-  for (uint8_t key = ReadKeyCode(); key != kEsc; key = ReadKeyCode()) {
-    if (key == kUp || key == kDown) {
+  for (uint8_t key = ReadKeyCode(); key != kEscKey; key = ReadKeyCode()) {
+    if (key == kUpKey || key == kDownKey) {
       DrawRow(row, kNormal);
-      row = StepRow(row, key == kUp ? -1 : +1);
+      row = StepRound(row, key == kUpKey ? -1 : +1, kRows);
       DrawRow(row, kHighlighted);
-    } else if (key == kEnter) {
+    } else if (key == kEnterKey) {
       ChangeRow(row);
       // A chooser's screen may come back from the off-screen copy, without the panel's window.
       SetPanelWindow();

@@ -6,6 +6,7 @@
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "settings/keys.h"
 
 namespace {
 
@@ -13,9 +14,6 @@ constexpr uint8_t kMagenta = 5;
 constexpr uint8_t kLineColour = 13;
 constexpr uint8_t kCursorColour = 11;
 constexpr uint8_t kTextColumn = 4;
-constexpr uint8_t kEnter = 13, kEsc = 27, kSpace = 32, kUp = 200, kDown = 208;
-
-const Text kLegend[3] = {" Space= Change", " Cr   = Save", " Esc  = Abort"};
 
 // The prefixes are colour-coded texts: codes 15, 14 and 11 pick yellow, light magenta and light
 // cyan for what follows them.
@@ -77,21 +75,18 @@ void PickListScreen::DrawOpeningLines() {
 
 void PickListScreen::MoveCursor(int step) {
   DrawCursorLine(kLineColour);
-  int line = cursor_ + step;
-  if (line < 1) line = Count();
-  if (line > Count()) line = 1;
-  cursor_ = static_cast<uint8_t>(line);
+  cursor_ = StepRound(cursor_, step, Count());
   DrawCursorLine(kCursorColour);
 }
 
 std::optional<uint16_t> PickListScreen::Run() {
   for (;;) {
     const uint8_t key = ReadKeyCode();
-    if (key == kEnter) return mark_;
-    if (key == kEsc) return std::nullopt;
-    if (key == kUp) MoveCursor(-1);
-    if (key == kDown) MoveCursor(+1);
-    if (key == kSpace) {
+    if (key == kEnterKey) return mark_;
+    if (key == kEscKey) return std::nullopt;
+    if (key == kUpKey) MoveCursor(-1);
+    if (key == kDownKey) MoveCursor(+1);
+    if (key == kSpaceKey) {
       mark_ = values_[cursor_ - 1];
       DrawLines(true);
     }
@@ -106,7 +101,7 @@ void DrawListBox(const ScreenBox& box) {
 void DrawLegendOverList(const ScreenBox& legend) {
   WindowState listWindow = nullptr;
   SaveWindowState(listWindow);
-  DrawKeyLegend(legend, 2, 15, kLegend);
+  DrawKeyLegend(legend, 2, 15, kChooserLegend);
   RestoreWindowState(listWindow);
 }
 
@@ -116,7 +111,7 @@ uint16_t PickList(const PickListLayout& layout, std::span<const Text> items,
                   std::span<const uint16_t> values, uint16_t stored) {
   SaveScreen(layout.slot);
   if (layout.legendFirst) {
-    DrawKeyLegend(layout.legend, 2, 15, kLegend);
+    DrawKeyLegend(layout.legend, 2, 15, kChooserLegend);
     DrawListBox(layout.list);
   } else {
     DrawListBox(layout.list);

@@ -7,15 +7,13 @@
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
+#include "settings/keys.h"
 
 namespace {
 
 constexpr uint8_t kEpisodes = 3, kLevels = 9;
 constexpr uint8_t kLightGrey = 7, kBlack = 0;
-constexpr uint8_t kEnter = 13, kEsc = 27, kSpace = 32, kUp = 200, kDown = 208;
 constexpr uint8_t kCheckMark = 251;
-
-const Text kLegend[3] = {" Space= Change", " Cr   = Save", " Esc  = Abort"};
 
 uint8_t EpisodeOf(uint8_t cell) {
   return cell % 16;
@@ -78,10 +76,10 @@ class WarpCursor {
 uint8_t WalkGrid(WarpCursor& cursor) {
   for (;;) {
     const uint8_t key = ReadKeyCode();
-    if (key == kEnter || key == kEsc) return key;
-    if (key == kUp) cursor.Move(-1);
-    if (key == kDown) cursor.Move(+1);
-    if (key == kSpace) cursor.MarkCell();
+    if (key == kEnterKey || key == kEscKey) return key;
+    if (key == kUpKey) cursor.Move(-1);
+    if (key == kDownKey) cursor.Move(+1);
+    if (key == kSpaceKey) cursor.MarkCell();
   }
 }
 
@@ -108,7 +106,7 @@ uint8_t NextWarpCell(uint8_t cell, int step) {
 void WarpGrid() {
   NormalSettings& normal = Config.Normal;
   SaveScreen(2);
-  DrawKeyLegend({12, 7, 28, 12}, 2, 15, kLegend);
+  DrawKeyLegend({12, 7, 28, 12}, 2, 15, kChooserLegend);
   DrawGrid();
   if (normal.WarpLevel < 1) normal.WarpLevel = 1;
   if (normal.WarpEpisode < 1) normal.WarpEpisode = 1;
@@ -117,7 +115,7 @@ void WarpGrid() {
   WarpCursor cursor(stored ? WarpCell(normal.WarpEpisode, normal.WarpLevel) : WarpCell(1, 1));
   if (stored) cursor.MarkCell();
   DrawCell(cursor.Cell(), 14, 6);
-  if (WalkGrid(cursor) == kEnter && cursor.Mark() != 0) {
+  if (WalkGrid(cursor) == kEnterKey && cursor.Mark() != 0) {
     normal.WarpLevel = LevelOf(cursor.Mark());
     normal.WarpEpisode = EpisodeOf(cursor.Mark());
   }
