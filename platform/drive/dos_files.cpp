@@ -148,13 +148,13 @@ void Seek(File& file, int32_t record) {
   if (!CheckOpen(file)) return;
   if (record < 0) return SetResult(kSeekError);
   off_t offset = static_cast<off_t>(record) * file.recordSize;
-  SetResult(lseek(file.handle, offset, SEEK_SET) < 0 ? kSeekError : 0);
+  SetResult(lseek(file.handle, offset, SEEK_SET) < 0 ? kSeekError : uint16_t{0});
 }
 
 int32_t FilePos(File& file) {
   if (!CheckOpen(file)) return 0;
   off_t offset = lseek(file.handle, 0, SEEK_CUR);
-  SetResult(offset < 0 ? kSeekError : 0);
+  SetResult(offset < 0 ? kSeekError : uint16_t{0});
   return offset < 0 ? 0 : ClampRecords(offset / file.recordSize);
 }
 
@@ -169,26 +169,27 @@ int32_t FileSize(File& file) {
 void ReadRecord(File& file, void* record) {
   if (!CheckOpen(file)) return;
   ssize_t n = ReadFully(file.handle, record, file.recordSize);
-  SetResult(n == file.recordSize ? 0 : kReadPastEnd);
+  SetResult(n == file.recordSize ? uint16_t{0} : kReadPastEnd);
 }
 
 void WriteRecord(File& file, const void* record) {
   if (!CheckOpen(file)) return;
-  SetResult(WriteFully(file.handle, record, file.recordSize) == file.recordSize ? 0 : kDiskFull);
+  SetResult(WriteFully(file.handle, record, file.recordSize) == file.recordSize ? uint16_t{0}
+                                                                                : kDiskFull);
 }
 
 uint16_t BlockRead(File& file, void* buffer, uint16_t count) {
   if (!CheckOpen(file)) return 0;
   ssize_t n = ReadFully(file.handle, buffer, size_t{count} * file.recordSize);
-  SetResult(n < 0 ? kReadPastEnd : 0);
-  return n < 0 ? 0 : static_cast<uint16_t>(static_cast<size_t>(n) / file.recordSize);
+  SetResult(n < 0 ? kReadPastEnd : uint16_t{0});
+  return n < 0 ? uint16_t{0} : static_cast<uint16_t>(static_cast<size_t>(n) / file.recordSize);
 }
 
 uint16_t BlockWrite(File& file, const void* buffer, uint16_t count) {
   if (!CheckOpen(file)) return 0;
   size_t wanted = size_t{count} * file.recordSize;
   size_t written = WriteFully(file.handle, buffer, wanted);
-  SetResult(written == wanted ? 0 : kDiskFull);
+  SetResult(written == wanted ? uint16_t{0} : kDiskFull);
   return static_cast<uint16_t>(written / file.recordSize);
 }
 
