@@ -68,7 +68,7 @@ long ReadLink(const char* path, char* buffer, unsigned long capacity) {
 
 long FileMode(const char* path) {
   // The kernel's struct stat is 144 bytes on x86_64, st_mode a 32-bit field at offset 24.
-  uint8_t stat[144];
+  uint8_t stat[144] = {};
   long result = Call(kStat, Ptr(path), Ptr(stat));
   if (result != 0) return result;
   return stat[24] | stat[25] << 8 | stat[26] << 16;
