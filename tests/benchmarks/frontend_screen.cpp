@@ -1,0 +1,143 @@
+// The front-end's main screen and a key's change: start-up to the drawn main screen with 10,000
+// WAD files in the game directory, in this process (headless) and as a process of its own on a
+// pseudo-terminal; a Down key handled and drawn, with the bytes the terminal device would send.
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "frontend/catalogue.h"
+#include "frontend/main_loop.h"
+#include "frontend/start_up.h"
+#include "platform/headless/headless_device.h"
+#include "platform/terminal/frame.h"
+#include "platform/terminal/frame_capture.h"
+#include "platform/terminal/frame_encoder.h"
+#include "stub/stored_field.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr unsigned kWadCount = 10000;
+
+// One game directory for the whole run: the stub, 10,000 WAD files of different sizes, named
+// "p0000000.wad" on: lower case, so each is upper-cased for its DOS name, but no alias.
+const fs::path& GameDirectory10000() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("vantor-bench-frontend-" + std::to_string(getpid()));
+    fs::create_directories(d);
+    std::string stub(4096, '\0');
+    stub[kStoredFieldOffset] = static_cast<char>(kStoredFieldLength);
+    for (int i = kFirstCellOffset; i < kStoredFieldEnd; ++i) stub[i] = ' ';
+    std::ofstream(d / "DOOM.EXE", std::ios::binary) << stub;
+    for (unsigned n = 0; n < kWadCount; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "p%07u.wad", n);
+      std::ofstream(d / name, std::ios::binary) << std::string(n % 2048, 'w');
+    }
+    std::atexit([] { fs::remove_all(dir); });
+    return d;
+  }();
+  return dir;
+}
+
+class HeadlessScreen {
+ public:
+  HeadlessScreen() {
+    fs::current_path(GameDirectory10000());
+    platform::InstallDevice(&device_);
+  }
+  ~HeadlessScreen() { platform::CloseDisplay(); }
+
+ private:
+  platform::HeadlessDevice device_{25};
+};
+
+void BM_StartUpToMainScreenHeadless(benchmark::State& state) {
+  GameDirectory10000();
+  for (auto _ : state) {
+    HeadlessScreen screen;
+    if (!StartUp()) state.SkipWithError("StartUp refused the game directory");
+    StartMainLoop();
+  }
+  state.counters["entries"] = CatalogueCount;
+}
+BENCHMARK(BM_StartUpToMainScreenHeadless)->Unit(benchmark::kMillisecond);
+
+// Down and Up in turn, so that every key moves the highlight; the frame is captured and
+// encoded as the terminal device does before it waits for the next key.
+void BM_DownKeyHandledAndDrawn(benchmark::State& state) {
+  HeadlessScreen screen;
+  StartUp();
+  StartMainLoop();
+  platform::terminal::GlyphSubstitutes glyphs;
+  platform::terminal::FrameEncoder encoder(platform::terminal::ColourMode::kTrueColour);
+  auto frame = std::make_unique<platform::terminal::Frame>();
+  std::string bytes;
+  const platform::terminal::TerminalSize size{80, 25};
+  platform::terminal::CaptureFrame(25, glyphs, *frame);
+  encoder.Encode(*frame, size, bytes);
+  size_t sent = 0;
+  bool down = true;
+  for (auto _ : state) {
+    HandleKey(down ? 208 : 200);
+    down = !down;
+    bytes.clear();
+    platform::terminal::CaptureFrame(25, glyphs, *frame);
+    encoder.Encode(*frame, size, bytes);
+    sent += bytes.size();
+  }
+  state.counters["terminal_bytes_per_key"] =
+      benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DownKeyHandledAndDrawn)->Unit(benchmark::kMicrosecond);
+
+// Reads the pseudo-terminal until the prompt, the last text the main screen draws, has come.
+bool ReadUntilPrompt(int master) {
+  std::string seen;
+  const std::string prompt = "Setup With";
+  char buffer[65536];
+  for (;;) {
+    pollfd in{master, POLLIN, 0};
+    if (poll(&in, 1, 5000) <= 0) return false;
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    seen.append(buffer, static_cast<size_t>(got));
+    if (seen.find(prompt) != std::string::npos) return true;
+  }
+}
+
+void BM_ProcessStartToMainScreenOnATerminal(benchmark::State& state) {
+  const std::string vantor = std::string(VANTOR_BIN_DIR) + "/vantor";
+  fs::current_path(GameDirectory10000());
+  for (auto _ : state) {
+    int master = -1;
+    winsize size{25, 80, 0, 0};
+    pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid == 0) {
+      char* argv[] = {const_cast<char*>(vantor.c_str()), nullptr};
+      execv(argv[0], argv);
+      _exit(127);
+    }
+    if (!ReadUntilPrompt(master)) state.SkipWithError("the main screen did not come");
+    state.PauseTiming();
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    close(master);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ProcessStartToMainScreenOnATerminal)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
