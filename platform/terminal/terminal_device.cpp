@@ -83,7 +83,7 @@ void TerminalDevice::GiveTerminalBack() {
 bool TerminalDevice::WaitUntilLargeEnough() {
   ShowEnlargeRequest(true);
   while (!Fits(size_, rows_)) {
-    switch (io_.WaitForInput(-1)) {
+    switch (io_.WaitForInput(MillisUntilSettle())) {
       case TerminalIo::Wait::kEvent:
         TakeTerminalEvents();
         UpdateSize();
@@ -91,14 +91,15 @@ bool TerminalDevice::WaitUntilLargeEnough() {
         break;
       case TerminalIo::Wait::kInput:
         if (!ReadInput()) return false;
-        while (const std::optional<uint16_t> keystroke = decoder_.Take())
-          if (GivesUp(*keystroke)) return false;
         break;
       case TerminalIo::Wait::kTimeout:
+        decoder_.Settle(Now());
         break;
       case TerminalIo::Wait::kHangup:
         return false;
     }
+    while (const std::optional<uint16_t> keystroke = decoder_.Take())
+      if (GivesUp(*keystroke)) return false;
   }
   return true;
 }

@@ -67,8 +67,13 @@ void OnStop(int) {
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);  // stops here until SIGCONT, whose handler takes the terminal again
+  raise(SIGTSTP);  // stops here until SIGCONT
   sigaction(SIGTSTP, &ours, nullptr);
+  // The kernel drops the stop of an orphaned process group: the terminal is taken back here
+  // in any case, and the frame is redrawn.
+  TakeAgain();
+  terminal.continued = 1;
+  Wake();
   errno = savedErrno;
 }
 

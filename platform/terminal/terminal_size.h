@@ -28,9 +28,9 @@ constexpr bool Fits(TerminalSize size, uint8_t screenRows) {
 // One line, cut to the terminal's width so that it never wraps into a broken screen.
 inline std::string EnlargeRequest(TerminalSize size, uint8_t screenRows, bool atStart) {
   std::string line = "Please enlarge the terminal to " + std::to_string(kColumns) + " x " +
-                     std::to_string(screenRows) + " (it is " + std::to_string(size.columns) +
-                     " x " + std::to_string(size.rows) + ")";
-  line += atStart ? "; Esc or Q gives up." : ".";
+                     std::to_string(screenRows) + " (now " + std::to_string(size.columns) + " x " +
+                     std::to_string(size.rows) + ")";
+  line += atStart ? "; Esc or Q quits." : ".";
   if (line.size() > size.columns) line.resize(size.columns);
   return line;
 }

@@ -1,0 +1,226 @@
+#include "platform/terminal/terminal_device.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "platform/bios.h"
+#include "platform/terminal/terminal_signals.h"
+#include "pty.h"
+
+namespace {
+
+using platform::terminal::kLeaveScreen;
+using platform::terminal::kTakeScreen;
+using platform::terminal::TerminalDevice;
+using terminal_testing::Pty;
+
+std::unique_ptr<TerminalDevice> OpenOn(const Pty& pty, bool carry = false) {
+  std::string error;
+  auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {{}, carry}, error);
+  EXPECT_TRUE(device) << error;
+  return device;
+}
+
+void WaitForTypedBytes(const Pty& pty) {
+  pollfd fd{pty.slave(), POLLIN, 0};
+  poll(&fd, 1, 2000);
+}
+
+void WriteText(unsigned column, unsigned row, const std::string& text) {
+  for (unsigned i = 0; i < text.size(); ++i)
+    bios::VideoMemory()[row * 160 + (column + i) * 2] = static_cast<uint8_t>(text[i]);
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+struct SizeCase {
+  uint16_t columns, rows;
+  uint8_t screenRows;
+};
+
+TEST(TerminalDevice, TakesTheAlternateScreenWithRowsFromTheTerminalSize) {
+  for (SizeCase c : {SizeCase{80, 25, 25},
+                     {100, 42, 25},
+                     {80, 43, 43},
+                     {120, 49, 43},
+                     {80, 50, 50},
+                     {200, 60, 50}}) {
+    Pty pty(c.columns, c.rows);
+    auto device = OpenOn(pty);
+    EXPECT_EQ(device->Rows(), c.screenRows) << c.columns << "x" << c.rows;
+    EXPECT_EQ(pty.Drain(), kTakeScreen);
+    device->Close();
+    EXPECT_EQ(pty.Drain(), kLeaveScreen);
+  }
+}
+
+TEST(TerminalDevice, SendsOnlyTheChangedCellAfterTheFirstFrame) {
+  Pty pty(80, 25);
+  auto device = OpenOn(pty);
+  platform::InstallDevice(device.get());
+  device->Present();
+  EXPECT_GT(pty.Drain().size(), 2000u);
+  WriteText(0, 0, "X");
+  device->Present();
+  EXPECT_EQ(pty.Drain(), "X\x1b[1;1H");
+  platform::CloseDisplay();
+}
+
+TEST(TerminalDevice, AsksForALargerTerminalWhileTooSmallAndRedrawsOnceItIs) {
+  Pty pty(80, 25);
+  auto device = OpenOn(pty);
+  platform::InstallDevice(device.get());
+  WriteText(0, 3, "kept");
+  device->Present();
+  pty.Drain();
+  uint16_t key = 0;
+  pty.Resize(70, 20);
+  raise(SIGWINCH);
+  EXPECT_FALSE(device->NextKeystroke(key, false));
+  EXPECT_TRUE(
+      EndsWith(pty.Drain(), "\x1b[2J\x1b[HPlease enlarge the terminal to 80 x 25 (now 70 x 20)."));
+  pty.Type("a");  // typed blind: dropped
+  WaitForTypedBytes(pty);
+  EXPECT_FALSE(device->NextKeystroke(key, false));
+  pty.Resize(80, 25);
+  raise(SIGWINCH);
+  EXPECT_FALSE(device->NextKeystroke(key, false));
+  const std::string repaint = pty.Drain();
+  EXPECT_GT(repaint.size(), 2000u);
+  EXPECT_NE(repaint.find("kept"), std::string::npos);
+  platform::CloseDisplay();
+}
+
+TEST(TerminalDevice, DecodesTypedKeys) {
+  Pty pty(80, 25);
+  auto device = OpenOn(pty);
+  pty.Type("\x1b[Ax");
+  uint16_t key = 0;
+  ASSERT_TRUE(device->NextKeystroke(key, true));
+  EXPECT_EQ(key, 0x4800);
+  ASSERT_TRUE(device->NextKeystroke(key, true));
+  EXPECT_EQ(key, 0x2D78);
+}
+
+TEST(TerminalDevice, GivesUpAtStartOnEscOrQWhileTooSmall) {
+  for (const char* key : {"q", "Q", "\x1b"}) {
+    Pty pty(70, 20);
+    pty.MakeRaw();
+    pty.Type(key);
+    std::string error;
+    EXPECT_FALSE(TerminalDevice::Open(pty.slave(), pty.slave(), {}, error));
+    EXPECT_EQ(error, "the terminal is smaller than 80 x 25; gave up");
+    const std::string out = pty.Drain();
+    EXPECT_NE(out.find("Please enlarge the terminal to 80 x 25 (now 70 x 20); Esc or Q quits."),
+              std::string::npos);
+    EXPECT_TRUE(EndsWith(out, kLeaveScreen));
+  }
+}
+
+TEST(TerminalDevice, SuspendHandsBackTheNormalModesAndResumeRedraws) {
+  Pty pty(80, 25);
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  auto device = OpenOn(pty);
+  platform::InstallDevice(device.get());
+  device->Present();
+  pty.Drain();
+  device->Suspend();
+  EXPECT_EQ(pty.Drain(), kLeaveScreen);
+  termios during{};
+  tcgetattr(pty.slave(), &during);
+  EXPECT_EQ(during.c_lflag, before.c_lflag);
+  EXPECT_EQ(during.c_iflag, before.c_iflag);
+  device->Resume();
+  const std::string again = pty.Drain();
+  EXPECT_TRUE(StartsWith(again, kTakeScreen));
+  EXPECT_GT(again.size(), 2000u);
+  platform::CloseDisplay();
+}
+
+TEST(TerminalDevice, CloseCarriesTheLinesAboveTheCursorToTheNormalScreen) {
+  Pty pty(80, 25);
+  auto device = OpenOn(pty, true);
+  platform::InstallDevice(device.get());
+  WriteText(0, 0, "VANTOR v1.1");
+  bios::SetCursorPosition(0, 1);
+  WriteText(0, 2, "below the cursor");
+  device->Present();
+  pty.Drain();
+  platform::CloseDisplay();
+  EXPECT_EQ(pty.Drain(), std::string(kLeaveScreen) + "VANTOR v1.1\r\n");
+}
+
+// Runs `body` in a child that holds the terminal; returns its wait status.
+template <typename Body>
+int InChild(Body body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+TEST(TerminalDevice, EndingSignalsRestoreTheTerminalThenEndTheProgramBySignal) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+    Pty pty(80, 25);
+    termios before{};
+    tcgetattr(pty.slave(), &before);
+    const int status = InChild([&] {
+      std::string error;
+      auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {}, error);
+      raise(signal);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+    EXPECT_EQ(pty.Drain(), std::string(kTakeScreen) + kLeaveScreen) << strsignal(signal);
+    termios after{};
+    tcgetattr(pty.slave(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << strsignal(signal);
+  }
+}
+
+TEST(TerminalDevice, StopGivesTheTerminalBackAndTakesItAgainWithAFullRedraw) {
+  Pty pty(80, 25);
+  const int status = InChild([&] {
+    setsid();
+    pty.BecomeControllingTerminal();
+    std::string error;
+    auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {}, error);
+    platform::InstallDevice(device.get());
+    device->Present();
+    // A process group without a parent in the session is not stopped; it goes on at once.
+    raise(SIGTSTP);
+    uint16_t key = 0;
+    device->NextKeystroke(key, false);
+    platform::CloseDisplay();
+  });
+  EXPECT_TRUE(WIFEXITED(status));
+  const std::string out = pty.Drain();
+  const size_t firstLeave = out.find(kLeaveScreen);
+  ASSERT_NE(firstLeave, std::string::npos);
+  const size_t takenAgain = out.find(kTakeScreen, firstLeave);
+  ASSERT_NE(takenAgain, std::string::npos);
+  EXPECT_GT(out.size() - takenAgain, 2000u);
+  EXPECT_TRUE(EndsWith(out, kLeaveScreen));
+}
+
+}  // namespace
