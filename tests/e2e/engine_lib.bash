@@ -23,7 +23,9 @@ require_programs() {
   done
 }
 
-e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/vantor-$e2e_name.XXXXXX")
+# An 8.3 name of its own: a long one would get an alias ranked among its siblings, and a busy
+# temporary directory (other tests come and go) could change that alias while a child runs.
+e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2eXXXXX")
 e2e_socket="vantor-$e2e_name-$$"
 e2e_cleanup() {
   tmux -L "$e2e_socket" kill-server 2>/dev/null || true
