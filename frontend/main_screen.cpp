@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/colour_codes.h"
 #include "frontend/state/config_record.h"
 #include "frontend/state/game_state.h"
 #include "platform/console.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr uint8_t kBlackText = 18;  // colour-text code: foreground 0
-constexpr uint8_t kWhiteText = 16;  // colour-text code: foreground 15
-constexpr uint8_t kLineEnd = 13;
+using colour_code::kLineEnd;
+constexpr uint8_t kBlackText = colour_code::kBlack;
+constexpr uint8_t kWhiteText = colour_code::kWhite;
 constexpr uint8_t kHorizontal = 196;
 constexpr uint8_t kLowerHalf = 220;
 constexpr uint8_t kDarkGrey = 8;
@@ -31,10 +32,6 @@ static_assert(kCommandLines.size() == 10);
 
 const ColourScheme& Colours() {
   return Config.Colours;
-}
-
-Text Code(uint8_t code) {
-  return Text::Char(code);
 }
 
 // A black rule on the background that is current when the colour text starts.

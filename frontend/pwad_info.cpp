@@ -1,6 +1,7 @@
 #include "frontend/pwad_info.h"
 
 #include "frontend/catalogue.h"
+#include "frontend/colour_codes.h"
 #include "frontend/state/config_record.h"
 #include "frontend/state/game_state.h"
 #include "platform/console.h"
@@ -13,15 +14,11 @@
 namespace {
 
 constexpr uint8_t kInfoSlot = 2;
-constexpr uint8_t kRed = 4;
-constexpr uint8_t kMagenta = 5;
-constexpr uint8_t kLightGreen = 10;
-constexpr uint8_t kBlack = 18;  // colour-text code: foreground 0
-constexpr uint8_t kLineEnd = 13;
-
-Text Code(uint8_t code) {
-  return Text::Char(code);
-}
+using colour_code::kBlack;
+using colour_code::kLightGreen;
+using colour_code::kLineEnd;
+using colour_code::kMagenta;
+using colour_code::kRed;
 
 Text SelectedName() {
   return CatalogueAt(SelectedEntry).name;
