@@ -24,14 +24,20 @@ void PlaceCursor(const Field& f) {
   crt::GotoXY(static_cast<uint8_t>(f.x + f.position - 1), f.y);
 }
 
-// The field's last cell goes through WriteCell, which never advances the cursor: a field that
-// ends on the window's last cell would otherwise scroll the window at every redraw.
+// Moves the cursor to a cell of the window; false when the cell lies outside it.
+bool MoveTo(unsigned x, uint8_t y) {
+  crt::GotoXY(static_cast<uint8_t>(x), y);
+  return crt::WhereX() == x && crt::WhereY() == y;
+}
+
+// The field is drawn cell by cell with WriteCell: a stored text may hold the console's codes
+// (line feed, return, backspace), and the field's last cell may be the window's last one; through
+// the console either would move the drawing out of the field or scroll the window. Cells beyond
+// the window's right edge are left out.
 void DrawField(const Field& f) {
   SetColours(f.fg, f.bg);
-  crt::GotoXY(f.x, f.y);
   const Text shown = PadRight(f.text, f.maxLength);
-  crt::Write(shown.Copy(0, f.maxLength - 1u));
-  WriteCell(shown[f.maxLength - 1u]);
+  for (unsigned i = 0; i < f.maxLength && MoveTo(f.x + i, f.y); ++i) WriteCell(shown[i]);
   PlaceCursor(f);
 }
 

@@ -157,6 +157,26 @@ TEST_F(LineEditor, InsSwitchesTheShapeAndTheOldShapeComesBackAtTheEnd) {
   EXPECT_EQ(bios::CursorType(), 0x0607);
 }
 
+TEST_F(LineEditor, StoredControlCodesAreDrawnAsGlyphsInsideTheField) {
+  crt::Window(5, 5, 30, 6);
+  const uint8_t stored[] = {'5', 10, 13, 8, 7, 24, '9'};
+  Text text(stored, sizeof stored);
+  int16_t aborted = 0;
+  keys().Type("\r");
+  EditLine(1, 2, 10, 14, 1, text, aborted);
+  EXPECT_EQ(TextRows({4, 5, 15, 6}), (Rows{"            ", " 5◙♪◘•↑9    "}));
+  EXPECT_EQ(AttributeRows({4, 6, 15, 6}, {{'.', 0x07}, {'f', 0x1E}}), Rows{".ffffffffff."});
+}
+
+TEST_F(LineEditor, AFieldWiderThanTheWindowIsCutAtItsEdge) {
+  crt::Window(1, 1, 6, 3);
+  Text text = "abcdefgh";
+  int16_t aborted = 0;
+  keys().Type("\r");
+  EditLine(3, 3, 8, 7, 1, text, aborted);
+  EXPECT_EQ(TextRows({1, 1, 8, 4}), (Rows{"        ", "        ", "  abcd  ", "        "}));
+}
+
 struct PlaceCase {
   uint8_t x, y, maxLength;
   unsigned column, row;  // of the field's first cell
