@@ -69,7 +69,7 @@ void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& line
   const char* extra[] = {typedEntry, nullptr};
   char* argv[] = {const_cast<char*>(comspec), nullptr};
   char** childEnvp = BuildChildEnvironment(envp, extra);
-  long error = childEnvp == nullptr ? -12 : sys::Execve(comspec, argv, childEnvp);
+  long error = childEnvp == nullptr ? sys::kNoMemory : sys::Execve(comspec, argv, childEnvp);
   ReportCannotStart(comspec, error);
   ReportEveryLine(lines, "Not run");
 }

@@ -15,22 +15,28 @@ char Shown(uint8_t ch) {
 
 struct Reason {
   long error;
+  uint16_t dosError;
   const char* text;
 };
 constexpr Reason kReasons[] = {
-    {-2, "file not found"},        {-20, "a part of the path is not a directory"},
-    {-13, "access denied"},        {-1, "access denied"},
-    {-8, "not an executable"},     {-7, "arguments or environment too large"},
-    {-12, "not enough memory"},    {-11, "no process could be made"},
-    {-21, "it is a directory"},    {-40, "too many symbolic links"},
-    {-36, "the name is too long"}, {-26, "the file is busy being written"},
+    {sys::kNoSuchFile, 2, "file not found"},
+    {sys::kNotDirectory, 3, "a part of the path is not a directory"},
+    {sys::kAccessDenied, 5, "access denied"},
+    {sys::kNotPermitted, 5, "access denied"},
+    {sys::kIsDirectory, 5, "it is a directory"},
+    {sys::kTextBusy, 5, "the file is busy being written"},
+    {sys::kNoMemory, 8, "not enough memory"},
+    {sys::kTryAgain, 8, "no process could be made"},
+    {sys::kTooLarge, 10, "arguments or environment too large"},
+    {sys::kNotExecutable, 11, "not an executable"},
 };
-static_assert(sizeof kReasons / sizeof kReasons[0] == 12);
+static_assert(sizeof kReasons / sizeof kReasons[0] == 10);
+constexpr Reason kOtherReason = {0, 2, "system error"};
 
-const char* ReasonText(long error) {
+const Reason& ReasonOf(long error) {
   for (const Reason& reason : kReasons)
-    if (reason.error == error) return reason.text;
-  return "system error";
+    if (reason.error == error) return reason;
+  return kOtherReason;
 }
 
 void Emit(const chars::Builder& line) {
@@ -39,18 +45,17 @@ void Emit(const chars::Builder& line) {
 
 }  // namespace
 
-void ReportCannotStart(const char* name, long error) {
+uint16_t ReportCannotStart(const char* name, long error) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
   line.Add("Cannot start \"");
   for (unsigned i = 0; name[i] != '\0' && i < kShownNameLength; ++i)
     line.Add(Shown(static_cast<uint8_t>(name[i])));
   line.Add(chars::Length(name) > kShownNameLength ? "...\": " : "\": ");
-  if (*name == '\0')
-    line.Add("no program named");
-  else
-    line.Add(ReasonText(error));
+  const Reason& reason = ReasonOf(error);
+  line.Add(*name == '\0' ? "no program named" : reason.text);
   Emit(line.Add(".\n"));
+  return reason.dosError;
 }
 
 void ReportLine(const char* notice, const Text& text) {

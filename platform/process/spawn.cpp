@@ -66,33 +66,10 @@ struct ChildStart {
   channel.Add(start.channel.path);
   const char* extra[] = {tailEntry, start.channel.fd >= 0 ? channelEntry : nullptr, nullptr};
   char** envp = BuildChildEnvironment(start.envp, extra);
-  long error = envp == nullptr ? -12 : sys::Execve(start.path, start.argv, envp);
+  long error = envp == nullptr ? sys::kNoMemory : sys::Execve(start.path, start.argv, envp);
   int32_t code = static_cast<int32_t>(error);
   sys::Write(start.errorPipe, &code, sizeof code);
   sys::ExitProcess(127);
-}
-
-uint16_t DosErrorOf(long error) {
-  switch (error) {
-    case -2:
-      return 2;
-    case -20:
-      return 3;
-    case -1:
-    case -13:
-    case -21:
-    case -26:
-      return 5;
-    case -11:
-    case -12:
-      return 8;
-    case -7:
-      return 10;
-    case -8:
-      return 11;
-    default:
-      return 2;
-  }
 }
 
 uint16_t ExitCodeOf(int status) {
@@ -102,8 +79,7 @@ uint16_t ExitCodeOf(int status) {
 }
 
 RunResult CannotStart(const char* path, long error) {
-  ReportCannotStart(path, error);
-  return RunResult{DosErrorOf(error), 0};
+  return RunResult{ReportCannotStart(path, error), 0};
 }
 
 // The child's exec error through the close-on-exec pipe; 0 when the exec went through.

@@ -16,9 +16,19 @@ constexpr int kAppend = 02000;
 constexpr int kNoFollow = 0400000;
 constexpr int kCloseOnExec = 02000000;
 
+// The errno values the core tells apart, negated as the kernel returns them.
+constexpr long kNotPermitted = -1;
 constexpr long kNoSuchFile = -2;
 constexpr long kInterrupted = -4;
+constexpr long kTooLarge = -7;
+constexpr long kNotExecutable = -8;
+constexpr long kTryAgain = -11;
+constexpr long kNoMemory = -12;
+constexpr long kAccessDenied = -13;
 constexpr long kExists = -17;
+constexpr long kNotDirectory = -20;
+constexpr long kIsDirectory = -21;
+constexpr long kTextBusy = -26;
 
 constexpr int kSigInt = 2;
 constexpr int kSigQuit = 3;
