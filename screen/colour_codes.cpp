@@ -1,51 +1,48 @@
 // The control codes of a colour-coded text.
+#include <iterator>
+
 #include "platform/console.h"
 #include "screen/colour_text.h"
 
 namespace {
 
-// The foreground each of the codes 1 to 18 sets; code 17 (black on black) is handled apart.
+// The foreground each colour code sets: codes 1 to 12 their own number, 14 to 16 one less, 18
+// black. Codes 13 and 17 are not colour codes and have no entry that is read.
 constexpr uint8_t kForegroundOfCode[19] = {0,  1,  2,  3, 4,  5,  6,  7, 8, 9,
                                            10, 11, 12, 0, 13, 14, 15, 0, 0};
-static_assert(sizeof(kForegroundOfCode) == 19);
+static_assert(std::size(kForegroundOfCode) == 19);
+
+struct CodeAction {
+  uint8_t code;
+  void (*act)();
+};
+constexpr CodeAction kCodeActions[] = {
+    {13, [] { crt::WriteLn(); }},
+    {17, [] { crt::SetTextAttr(0); }},
+    {19, [] {}},
+    {20, [] {}},
+    {21, [] { crt::WriteChar(8); }},
+    {22, [] { ShowCursor(false); }},
+    {23, [] { ShowCursor(true); }},
+    {24, [] { crt::ClrScr(); }},
+    {25, [] { crt::ClrEol(); }},
+    {26, [] { crt::ReadKey(); }},  // the key is ignored
+};
+static_assert(std::size(kCodeActions) == 10);
+
+void ActOnCode(uint8_t code) {
+  for (const CodeAction& action : kCodeActions) {
+    if (action.code == code) {
+      action.act();
+      return;
+    }
+  }
+  SetForeground(kForegroundOfCode[code]);
+}
 
 void DrawWithBackground(uint8_t ch, uint8_t background) {
   crt::SetTextAttr(static_cast<uint8_t>(background * 16 + (crt::TextAttr() & 0x0F)));
   crt::WriteChar(ch);
-}
-
-void ActOnCode(uint8_t code) {
-  switch (code) {
-    case 13:
-      crt::WriteLn();
-      return;
-    case 17:
-      crt::SetTextAttr(0);
-      return;
-    case 19:
-    case 20:
-      return;
-    case 21:
-      crt::WriteChar(8);
-      return;
-    case 22:
-      ShowCursor(false);
-      return;
-    case 23:
-      ShowCursor(true);
-      return;
-    case 24:
-      crt::ClrScr();
-      return;
-    case 25:
-      crt::ClrEol();
-      return;
-    case 26:
-      crt::ReadKey();
-      return;
-    default:
-      SetForeground(kForegroundOfCode[code]);
-  }
 }
 
 }  // namespace

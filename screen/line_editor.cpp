@@ -1,6 +1,8 @@
 // The one-line field editor.
 #include "screen/line_editor.h"
 
+#include <iterator>
+
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
@@ -58,6 +60,21 @@ void TypeCharacter(Field& f, uint8_t ch) {
   DrawField(f);
 }
 
+void MoveRight(Field& f) {
+  if (f.position < f.maxLength && f.position <= f.text.size()) ++f.position;
+  PlaceCursor(f);
+}
+
+void MoveLeft(Field& f) {
+  if (f.position > 1) --f.position;
+  PlaceCursor(f);
+}
+
+void MoveHome(Field& f) {
+  f.position = 1;
+  PlaceCursor(f);
+}
+
 void MoveEnd(Field& f) {
   if (f.position < f.maxLength) {
     f.position = f.text.size() < f.maxLength ? f.text.size() + 1u : f.maxLength;
@@ -65,35 +82,31 @@ void MoveEnd(Field& f) {
   PlaceCursor(f);
 }
 
+void ToggleInsert(Field& f) {
+  f.insertMode = !f.insertMode;
+  SetCursorShape(f.insertMode ? kInsertShape : kOverwriteShape);
+}
+
+void DeleteAtCursor(Field& f) {
+  if (f.position > f.text.size()) return;
+  f.text.Delete(f.position - 1, 1);
+  DrawField(f);
+}
+
+// The keys that arrive as 0 and a scan code; any other scan code means nothing here.
+struct ExtendedAction {
+  uint8_t scanCode;
+  void (*act)(Field&);
+};
+constexpr ExtendedAction kExtendedActions[] = {
+    {77, MoveRight}, {75, MoveLeft},     {71, MoveHome},        // Right, Left, Home
+    {79, MoveEnd},   {82, ToggleInsert}, {83, DeleteAtCursor},  // End, Ins, Del
+};
+static_assert(std::size(kExtendedActions) == 6);
+
 void ActOnExtendedKey(Field& f, uint8_t scanCode) {
-  switch (scanCode) {
-    case 77:  // Right
-      if (f.position < f.maxLength && f.position <= f.text.size()) ++f.position;
-      PlaceCursor(f);
-      return;
-    case 75:  // Left
-      if (f.position > 1) --f.position;
-      PlaceCursor(f);
-      return;
-    case 71:  // Home
-      f.position = 1;
-      PlaceCursor(f);
-      return;
-    case 79:  // End
-      MoveEnd(f);
-      return;
-    case 82:  // Ins
-      f.insertMode = !f.insertMode;
-      SetCursorShape(f.insertMode ? kInsertShape : kOverwriteShape);
-      return;
-    case 83:  // Del
-      if (f.position <= f.text.size()) {
-        f.text.Delete(f.position - 1, 1);
-        DrawField(f);
-      }
-      return;
-    default:
-      return;
+  for (const ExtendedAction& action : kExtendedActions) {
+    if (action.scanCode == scanCode) action.act(f);
   }
 }
 
