@@ -26,9 +26,10 @@ require_programs() {
 # An 8.3 name of its own: a long one would get an alias ranked among its siblings, and a busy
 # temporary directory (other tests come and go) could change that alias while a child runs.
 e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2eXXXXX")
-e2e_socket="vantor-$e2e_name-$$"
+e2e_socket=""
+e2e_starts=0
 e2e_cleanup() {
-  tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  [ -z "$e2e_socket" ] || tmux -L "$e2e_socket" kill-server 2>/dev/null || true
   rm -rf "$e2e_tmp"
 }
 trap e2e_cleanup EXIT
@@ -48,7 +49,9 @@ e2e_start() {
     shift
   done
   shift
-  tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  # A server of its own each time: a new session on a server that is still going down fails.
+  [ -z "$e2e_socket" ] || tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  e2e_socket="vantor-$e2e_name-$$-$((++e2e_starts))"
   printf 'set -g status off\nset -g default-terminal screen\n' >"$e2e_tmp/tmux.conf"
   tmux -L "$e2e_socket" -f "$e2e_tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
     env "${pairs[@]}" bash "$@"
