@@ -62,6 +62,12 @@ void Record(std::ostream& out, int argc, char** argv, const KeyboardBuffer& type
   spawn::FindComspec(environ, comspec);
   out << "comspec=" << comspec << '\n';
   out << "parent_rss_kb=" << ParentResidentKilobytes() << '\n';
+  for (int signal : {sys::kSigInt, sys::kSigQuit}) {
+    sys::KernelSigaction action;
+    sys::SetSignalAction(signal, nullptr, &action);
+    out << "signal" << signal << '='
+        << (action.handler == sys::kDefaultHandler ? "default" : "other") << '\n';
+  }
 }
 
 std::string EnvOrEmpty(const char* name) {

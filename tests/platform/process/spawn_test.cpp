@@ -91,6 +91,17 @@ TEST_F(SpawnTest, KeepsCtrlCForTheChildAlone) {
   }
 }
 
+TEST_F(SpawnTest, StartsTheChildWithCtrlCAtItsDefaultEvenWhenWeIgnoreIt) {
+  sys::KernelSigaction ignore, old;
+  ignore.handler = sys::kIgnoreHandler;
+  sys::SetSignalAction(sys::kSigInt, &ignore, &old);
+  RunChild(kRecorder, "", env);
+  sys::SetSignalAction(sys::kSigInt, &old, nullptr);
+  auto record = OnlyRecord();
+  EXPECT_EQ(Value(record, "signal2"), "default");
+  EXPECT_EQ(Value(record, "signal3"), "default");
+}
+
 struct FailureCase {
   std::string program;
   uint16_t dosError;
