@@ -47,13 +47,20 @@ uint16_t WaitForKey() {
   return bios::ReadKeystroke();
 }
 
+// A search inside a directory finds its entries or nothing more; inside anything else the
+// path is not found.
+bool IsDirectory(const Text& name) {
+  dos::SearchRec entry;
+  const bool hostPath = !name.empty() && name[0] == '/';
+  dos::FindFirst(name + (hostPath ? "/*.*" : "\\*.*"), dos::kAnyFile, entry);
+  const uint16_t result = dos::DosError();
+  return result == 0 || result == 18;
+}
+
 // The reason a file cannot be shown, as one line.
 std::string FailureLine(const Text& name, uint16_t result) {
-  dos::SearchRec entry;
-  dos::FindFirst(name, dos::kAnyFile, entry);
   const std::string shown = ToString(name);
-  if (dos::DosError() == 0 && (entry.attr & dos::kDirectory) != 0)
-    return "LIST: " + shown + " is a directory";
+  if (IsDirectory(name)) return "LIST: " + shown + " is a directory";
   if (result == 2 || result == 3) return "LIST: " + shown + " not found";
   return "LIST: " + shown + " cannot be read";
 }
