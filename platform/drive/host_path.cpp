@@ -183,9 +183,14 @@ std::string HostWorkingDirectory() {
 }
 
 std::string DosPathOf(const std::string& hostPath) {
-  std::string dos = "C:";
-  std::string dir = "/";
-  for (std::string_view component : SplitComponents(hostPath)) {
+  // Under the directory a program was told, its text stays as told.
+  const Remembered& r = RememberedDirectory();
+  bool under = !r.hostPath.empty() && hostPath.compare(0, r.hostPath.size(), r.hostPath) == 0 &&
+               (hostPath.size() == r.hostPath.size() || hostPath[r.hostPath.size()] == '/');
+  std::string dos = under ? r.dosPath : "C:";
+  std::string dir = under ? r.hostPath : "/";
+  for (std::string_view component :
+       SplitComponents(std::string_view(hostPath).substr(under ? r.hostPath.size() : 0))) {
     if (component.empty()) continue;
     uint16_t error = 0;
     auto listing = ListDirectory(dir, error);
