@@ -26,7 +26,9 @@ Text RepeatChar(uint8_t ch, uint8_t count) {
   return Text::Repeat(ch, count);
 }
 
-// A text longer than the count allows (a negative number of blanks) comes back unchanged.
+// Counted from the window's right edge alone, its left edge ignored, as the screens were laid
+// out by it. A text longer than the count allows (a negative number of blanks) comes back
+// unchanged.
 Text CentreText(const Text& text, uint8_t attribute) {
   crt::SetTextAttr(attribute);
   const int rightEdge = (crt::WindMax() & 0xFF) + 1;

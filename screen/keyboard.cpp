@@ -4,6 +4,8 @@
 #include "platform/bios.h"
 #include "screen/screen_stack.h"
 
+// Kept from DOS: a typed character of code 128 or more reads like the extended key whose scan
+// code is 128 less; the one-byte code cannot tell them apart.
 uint8_t ReadKeyCode() {
   const uint16_t keystroke = bios::ReadKeystroke();
   const auto ch = static_cast<uint8_t>(keystroke & 0xFF);

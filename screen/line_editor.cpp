@@ -145,7 +145,7 @@ Field StartField(uint8_t x, uint8_t y, uint8_t maxLength, uint8_t fg, uint8_t bg
                  const Text& text) {
   if (x < 1 || x > 80) x = 1;
   if (x + maxLength - 1 > 80) x = static_cast<uint8_t>(81 - maxLength);
-  if (y < 1 || y > 25) y = 1;
+  if (y < 1 || y > 25) y = 1;  // kept from DOS: 25 rows even on a 43- or 50-row screen
   return Field{x, y, maxLength, fg, bg, text.Copy(0, maxLength)};
 }
 

@@ -25,6 +25,12 @@ TEST_F(Keyboard, ReadKeyCodeGivesTheCharacterOrTheScanCodePlus128) {
   }
 }
 
+TEST_F(Keyboard, ACharacterAbove127ReadsLikeTheExtendedKeyOfItsCodeLess128) {
+  keys().Key(0x00E1).Key(0x6100);
+  EXPECT_EQ(ReadKeyCode(), 225);
+  EXPECT_EQ(ReadKeyCode(), 225);
+}
+
 TEST_F(Keyboard, StoreKeyPlacesTheKeystrokeAsGiven) {
   StoreKey(68);
   EXPECT_EQ(bios::KeyBuffer().Count(), 1u);

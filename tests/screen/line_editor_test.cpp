@@ -182,6 +182,16 @@ struct PlaceCase {
   unsigned column, row;  // of the field's first cell
 };
 
+TEST(LineEditorPlace, ARowPast25IsRow1EvenOnA50RowScreen) {
+  ToolkitMachine machine(50);
+  Text text = "ab";
+  int16_t aborted = 0;
+  machine.keys().Type("\r");
+  EditLine(1, 40, 5, 7, 1, text, aborted);
+  EXPECT_EQ(testing_support::CharAt(1, 1), 'a');
+  EXPECT_EQ(testing_support::CharAt(1, 40), ' ');
+}
+
 TEST(LineEditorPlace, AFieldOffTheScreenIsMovedOntoIt) {
   const PlaceCase cases[] = {
       {70, 5, 15, 66, 5}, {0, 5, 15, 1, 5},  {81, 5, 15, 1, 5},
