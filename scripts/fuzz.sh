@@ -10,7 +10,7 @@ seconds=${1:-20}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" --target fuzzers
 
 shopt -s nullglob
 targets=("$build"/bin/fuzz_*)
