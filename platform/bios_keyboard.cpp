@@ -6,6 +6,7 @@
 namespace bios {
 namespace {
 using platform::detail::Machine;
+constexpr uint16_t kEscKeystroke = 0x011B;
 }  // namespace
 
 KeyboardBuffer& KeyBuffer() {
@@ -16,9 +17,9 @@ uint16_t ReadKeystroke() {
   if (!KeyBuffer().Empty()) return KeyBuffer().Take();
   platform::Device& device = platform::CurrentDevice();
   device.Present();
+  // A device whose input has ended has no key to give; Esc then, so that every loop ends.
   uint16_t keystroke = 0;
-  device.NextKeystroke(keystroke, true);
-  return keystroke;
+  return device.NextKeystroke(keystroke, true) ? keystroke : kEscKeystroke;
 }
 
 bool StoreKeystroke(uint16_t keystroke) {

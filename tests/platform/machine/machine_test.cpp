@@ -107,6 +107,26 @@ TEST(Machine, WithoutADeviceAWaitingReadGetsEsc) {
   EXPECT_EQ(dos::CheckInputStatus(), 0);
 }
 
+// A device whose input has ended: no key, waiting or not.
+class EndedDevice final : public platform::Device {
+ public:
+  uint8_t Rows() const override { return 43; }
+  void Present() override {}
+  bool NextKeystroke(uint16_t&, bool) override { return false; }
+  void Suspend() override {}
+  void Resume() override {}
+  void Close() override {}
+};
+
+TEST(Machine, ADeviceWithoutInputGivesEscToAWaitingRead) {
+  EndedDevice device;
+  platform::InstallDevice(&device);
+  EXPECT_EQ(crt::ScreenHeight(), 43);
+  EXPECT_EQ(bios::ReadKeystroke(), 0x011B);
+  EXPECT_FALSE(crt::KeyPressed());
+  platform::CloseDisplay();
+}
+
 TEST(Machine, CloseDisplayClosesTheDeviceAndKeepsTheKeyboardBuffer) {
   platform::HeadlessDevice device;
   platform::InstallDevice(&device);
