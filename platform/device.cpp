@@ -6,17 +6,13 @@
 namespace platform {
 namespace {
 
-// Stands in until a program opens a display: nothing is shown, and a read that would wait
-// forever gets Esc instead, so that no loop can hang without a keyboard.
+// Stands in until a program opens a display: nothing is shown and no key ever comes (a waiting
+// read then gets Esc from the BIOS, so that no loop hangs without a keyboard).
 class NullDevice final : public Device {
  public:
   uint8_t Rows() const override { return 25; }
   void Present() override {}
-  bool NextKeystroke(uint16_t& keystroke, bool wait) override {
-    if (!wait) return false;
-    keystroke = 0x011B;
-    return true;
-  }
+  bool NextKeystroke(uint16_t&, bool) override { return false; }
   void Suspend() override {}
   void Resume() override {}
   void Close() override {}
@@ -29,12 +25,9 @@ uint8_t SupportedRows(uint8_t rows) {
   return (rows == 25 || rows == 43 || rows == 50) ? rows : 25;
 }
 
-}  // namespace
-
-namespace detail {
-
 // The state of a machine just switched on: a blank page, the whole screen as the window.
-void StartMachine(MachineState& m, uint8_t rows) {
+void StartMachine(detail::MachineState& m, uint8_t rows) {
+  using namespace detail;
   m = MachineState{};
   m.rows = SupportedRows(rows);
   for (unsigned i = 0; i < m.rows * kRowBytes; i += 2) {
@@ -43,6 +36,10 @@ void StartMachine(MachineState& m, uint8_t rows) {
   }
   m.windMax = static_cast<uint16_t>(((m.rows - 1) << 8) | (kColumns - 1));
 }
+
+}  // namespace
+
+namespace detail {
 
 MachineState& Machine() {
   static MachineState& machine = []() -> MachineState& {
@@ -61,7 +58,7 @@ int CellOffset(unsigned column, unsigned row) {
 }  // namespace detail
 
 void ResetMachine(uint8_t rows) {
-  detail::StartMachine(detail::Machine(), rows);
+  StartMachine(detail::Machine(), rows);
   dos::ResetHeap();
 }
 
