@@ -28,13 +28,20 @@ unsigned Rounded(uint16_t size) {
   return (size + kGranule - 1u) / kGranule * kGranule;
 }
 
-// A freed range must lie inside the heap and overlap no free span; anything else is not a block
-// we handed out and is left alone.
-bool IsHandedOut(unsigned start, unsigned size) {
-  if (start % kGranule != 0 || start + size > heapSize) return false;
-  return std::none_of(FreeSpans().begin(), FreeSpans().end(), [&](const FreeSpan& s) {
-    return start < s.start + s.size && s.start < start + size;
-  });
+// The blocks handed out, so that only a block that was handed out, given back whole, returns to
+// the free spans; a double free or a stray pointer changes nothing.
+std::vector<FreeSpan>& HandedOut() {
+  static std::vector<FreeSpan> blocks;
+  return blocks;
+}
+
+bool TakeBack(unsigned start, unsigned size) {
+  std::vector<FreeSpan>& blocks = HandedOut();
+  auto block = std::find_if(blocks.begin(), blocks.end(),
+                            [&](const FreeSpan& b) { return b.start == start && b.size == size; });
+  if (block == blocks.end()) return false;
+  blocks.erase(block);
+  return true;
 }
 
 void MergeNeighbours(std::vector<FreeSpan>& spans) {
@@ -58,6 +65,7 @@ void* GetMem(uint16_t size) {
       std::find_if(spans.begin(), spans.end(), [&](const FreeSpan& s) { return s.size >= wanted; });
   if (fit == spans.end()) return nullptr;
   void* block = heapMemory + fit->start;
+  HandedOut().push_back(FreeSpan{fit->start, wanted});
   fit->start += wanted;
   fit->size -= wanted;
   if (fit->size == 0) spans.erase(fit);
@@ -70,7 +78,7 @@ void FreeMem(void* block, uint16_t size) {
   const auto base = reinterpret_cast<std::uintptr_t>(heapMemory);
   if (address < base || address >= base + heapSize || freed == 0) return;
   const auto start = static_cast<unsigned>(address - base);
-  if (!IsHandedOut(start, freed)) return;
+  if (!TakeBack(start, freed)) return;
   std::vector<FreeSpan>& spans = FreeSpans();
   auto after =
       std::find_if(spans.begin(), spans.end(), [&](const FreeSpan& s) { return s.start > start; });
@@ -81,6 +89,7 @@ void FreeMem(void* block, uint16_t size) {
 void ResetHeap(unsigned size) {
   heapSize = std::min(size, kHeapSize) / kGranule * kGranule;
   FreeSpans().clear();
+  HandedOut().clear();
   if (heapSize > 0) FreeSpans().push_back(FreeSpan{0, heapSize});
 }
 

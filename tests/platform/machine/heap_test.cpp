@@ -58,12 +58,16 @@ TEST_F(Heap, ResetHeapGivesLessRoomAndVoidsEveryBlock) {
 TEST_F(Heap, FreeingWhatWasNotHandedOutChangesNothing) {
   dos::ResetHeap(64);
   void* a = dos::GetMem(32);
-  dos::FreeMem(a, 32);
-  dos::FreeMem(a, 32);  // twice
+  void* b = dos::GetMem(32);
+  dos::FreeMem(a, 64);  // more than was handed out at a: it would take b along
   int local = 0;
   dos::FreeMem(&local, 8);  // not of the heap
   dos::FreeMem(nullptr, 8);
-  EXPECT_EQ(dos::GetMem(64), a);
+  dos::FreeMem(static_cast<uint8_t*>(a) + 8, 8);  // inside a block
+  EXPECT_EQ(dos::GetMem(8), nullptr);
+  dos::FreeMem(b, 32);
+  dos::FreeMem(b, 32);  // twice
+  EXPECT_EQ(dos::GetMem(32), b);
   EXPECT_EQ(dos::GetMem(8), nullptr);
 }
 
