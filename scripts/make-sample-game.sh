@@ -55,27 +55,37 @@ info eviternity-demo.txt "EVITER~1.WAD - eviternity-demo.wad" "" \
   "this file shares the alias and is found as its information file."
 
 # A stand-in prints every word quoted (%q), so no control byte of a name reaches the terminal.
-stand_in() {
-  cat > "$target/$1" <<'EOF'
-#!/usr/bin/env bash
-# A stand-in: shows the command line it received and waits for a key.
+stand_in_body() {
+  cat <<'EOF'
 printf '%s was started with %d argument(s):\n' "${0##*/}" "$#"
 for word in "$@"; do printf '  %q\n' "$word"; done
 read -rsn1 -p 'Press a key to go back.' || true
 echo
 EOF
+}
+stand_in() {
+  {
+    echo '#!/usr/bin/env bash'
+    echo '# A stand-in: shows the command line it received and waits for a key.'
+    stand_in_body
+  } >"$target/$1"
   chmod 755 "$target/$1"
 }
 stand_in SETUP.EXE
 stand_in SERSETUP.EXE
 
-# The engine wrapper passes its words on unchanged; the paths are quoted as written here.
+# The engine wrapper passes its words on unchanged. Without a graphical display (or the Linux
+# console) the engine would run unseen, so the stand-in shows the command line instead.
 if [ -x "$engine" ] && [ -f "$iwad" ]; then
   {
     echo '#!/usr/bin/env bash'
     echo '# DOOM_O.EXE: the real engine with the Freedoom IWAD, every word passed on unchanged.'
-    printf 'exec %q -iwad %q "$@"\n' "$engine" "$iwad"
-  } > "$target/DOOM_O.EXE"
+    echo 'if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "${TERM:-}" = linux ]; then'
+    printf '  exec %q -iwad %q "$@"\n' "$engine" "$iwad"
+    echo 'fi'
+    echo 'echo "No graphical display for the engine; this is the command line it would get."'
+    stand_in_body
+  } >"$target/DOOM_O.EXE"
   chmod 755 "$target/DOOM_O.EXE"
 else
   stand_in DOOM_O.EXE
