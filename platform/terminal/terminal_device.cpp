@@ -198,12 +198,12 @@ int TerminalDevice::MillisUntilSettle() const {
 
 // The terminal is gone: the program ends as a hung-up program does.
 void TerminalDevice::HangUp() {
+  Close();
   signal(SIGHUP, SIG_DFL);
   sigset_t hangUp;
   sigemptyset(&hangUp);
   sigaddset(&hangUp, SIGHUP);
   sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
-  Close();
   raise(SIGHUP);
   _exit(128 + SIGHUP);
 }

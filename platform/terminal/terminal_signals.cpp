@@ -97,12 +97,15 @@ bool MakeWakePipe() {
   return false;
 }
 
+// A signal the program was started with ignored (nohup, a background start) stays ignored.
 void Install(int signal, void (*handler)(int), int flags, struct sigaction& previous) {
+  sigaction(signal, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
-  sigaction(signal, &action, &previous);
+  sigaction(signal, &action, nullptr);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ Pty::Pty(uint16_t columns, uint16_t rows) {
 
 Pty::~Pty() {
   close(slave_);
-  close(master_);
+  if (master_ >= 0) close(master_);
 }
 
 void Pty::Resize(uint16_t columns, uint16_t rows) const {
@@ -52,6 +52,11 @@ std::string Pty::Drain() const {
     out.append(buffer, static_cast<size_t>(count));
   }
   return out;
+}
+
+void Pty::CloseMaster() {
+  close(master_);
+  master_ = -1;
 }
 
 void Pty::BecomeControllingTerminal() const {

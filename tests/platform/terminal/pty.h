@@ -20,6 +20,8 @@ class Pty {
   void MakeRaw() const;
   // Everything the device has sent, read until the master stays quiet for a moment.
   std::string Drain() const;
+  // Hangs the terminal up, as when its window is closed.
+  void CloseMaster();
   // Makes the slave the calling process's controlling terminal (in a child after setsid).
   void BecomeControllingTerminal() const;
 

@@ -198,6 +198,36 @@ TEST(TerminalDevice, EndingSignalsRestoreTheTerminalThenEndTheProgramBySignal) {
   }
 }
 
+TEST(TerminalDevice, ASignalIgnoredAtStartStaysIgnored) {
+  Pty pty(80, 25);
+  const int status = InChild([&] {
+    signal(SIGTERM, SIG_IGN);
+    std::string error;
+    auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {}, error);
+    raise(SIGTERM);
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(TerminalDevice, AHungUpTerminalEndsTheProgramAsAHangUpDoes) {
+  Pty pty(80, 25);
+  const pid_t child = fork();
+  if (child == 0) {
+    pty.CloseMaster();
+    std::string error;
+    auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {}, error);
+    uint16_t key = 0;
+    while (device->NextKeystroke(key, true)) {
+    }
+    _exit(0);
+  }
+  pty.Drain();
+  pty.CloseMaster();
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
+}
+
 TEST(TerminalDevice, StopGivesTheTerminalBackAndTakesItAgainWithAFullRedraw) {
   Pty pty(80, 25);
   const int status = InChild([&] {
