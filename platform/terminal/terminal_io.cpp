@@ -35,6 +35,8 @@ std::optional<TerminalSize> TerminalIo::Size() const {
   winsize size{};
   if (ioctl(output_, TIOCGWINSZ, &size) != 0 && ioctl(input_, TIOCGWINSZ, &size) != 0)
     return std::nullopt;
+  // Serial lines and some terminal hosts report no size at all: the PC's own screen then.
+  if (size.ws_col == 0 || size.ws_row == 0) return TerminalSize{80, 25};
   return TerminalSize{size.ws_col, size.ws_row};
 }
 

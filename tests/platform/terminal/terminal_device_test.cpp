@@ -58,7 +58,8 @@ TEST(TerminalDevice, TakesTheAlternateScreenWithRowsFromTheTerminalSize) {
                      {80, 43, 43},
                      {120, 49, 43},
                      {80, 50, 50},
-                     {200, 60, 50}}) {
+                     {200, 60, 50},
+                     {0, 0, 25}}) {
     Pty pty(c.columns, c.rows);
     auto device = OpenOn(pty);
     EXPECT_EQ(device->Rows(), c.screenRows) << c.columns << "x" << c.rows;
