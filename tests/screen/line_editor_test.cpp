@@ -76,6 +76,9 @@ TEST(LineEditorKeys, EachKeyActsOnTheTextAndTheCursor) {
        "\xE1", 2},
       {"esc and an extended key type 128 and its scan code", "", 15,
        [](auto& k) { k.Key(kEsc).Extended(ExtendedKey::kLeft); }, "\x80K", 3},
+      {"a field of no width has one cell", "", 0, [](auto& k) { k.Type("ab"); }, "b", 1},
+      {"a field wider than the screen has 80 cells", std::string(100, 'x'), 200, [](auto&) {},
+       std::string(80, 'x'), 1},
       {"other control codes do nothing", "", 15,
        [](auto& k) { k.Type("\t\x01\x1f").Extended(ExtendedKey::kF1); }, "", 1},
   };
