@@ -30,7 +30,9 @@ void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t
 const uint8_t* LoadedGlyph(uint8_t code);
 
 // Interrupt 16h.
-uint16_t ReadKeystroke();                        // AH = 00h: waits; character low, scan code high
+// AH = 00h: waits; character low, scan code high. The buffer first; when it is empty, the
+// device presents the screen and gives the next key (Esc when its input has ended).
+uint16_t ReadKeystroke();
 bool StoreKeystroke(uint16_t keystroke);         // AH = 05h: false when the buffer is full
 void SetTypematic(uint8_t delay, uint8_t rate);  // AX = 0305h
 uint8_t TypematicDelay();

@@ -12,7 +12,8 @@
 namespace platform {
 
 // Called when a program waits for a key past the end of the script; the test-support library
-// installs one that records a test failure. The read then gets Esc, so that every loop ends.
+// installs one that records a test failure. The read then gets Esc, so that every loop ends; a
+// program that still reads on is stopped after 1000 such reads rather than hang the test run.
 using ScriptExhaustedHandler = void (*)(const char* message);
 void SetScriptExhaustedHandler(ScriptExhaustedHandler handler);
 
