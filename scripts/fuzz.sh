@@ -37,7 +37,7 @@ done
 failed=0
 for name in "${!pids[@]}"; do
   if wait "${pids[$name]}"; then
-    echo "fuzz: $name: $(grep -o 'Done [0-9]* runs' "$work/$name/log" || echo done)"
+    echo "fuzz: $name: $(grep -o 'Done [0-9]* runs' "$work/$name/log" || echo finished)"
   else
     echo "fuzz: $name FAILED; its input is in $crashes/" >&2
     tail -n 30 "$work/$name/log" >&2

@@ -41,6 +41,15 @@ make_game_directory() {
     >/dev/null || fail "make-sample-game.sh failed"
 }
 
+# VANTOR.CFG byte by byte: network entry 1 (the default one unless given), entries 2 to 5 as the
+# defaults, then the six normal settings given and the default colours. Escapes as for printf.
+default_net_entry='\x90\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00'
+write_config() {
+  local file=$1 normal=$2 first=${3:-$default_net_entry} d=$default_net_entry
+  printf '%b' "$first$d$d$d$d$normal"'\x0f\x01\x0f\x05\x0e\x08\x00\x0c' >"$file"
+  [ "$(stat -c %s "$file")" -eq 139 ] || fail "the prepared VANTOR.CFG is not 139 bytes"
+}
+
 # Starts a fresh window: e2e_start NAME=VALUE... -- SCRIPT ARGUMENT...
 e2e_start() {
   local pairs=()

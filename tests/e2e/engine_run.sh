@@ -31,10 +31,7 @@ echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.
 chmod 755 "$game/DOOM_O.EXE"
 
 # VANTOR.CFG with the defaults but skill 4 and warp E2M3, so the options are not the defaults.
-net_entry='\x90\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00'
-printf "$net_entry$net_entry$net_entry$net_entry$net_entry"'\x02\x03\x04\x01\x01\x01\x0f\x01\x0f\x05\x0e\x08\x00\x0c' \
-  >"$game/VANTOR.CFG"
-[ "$(stat -c %s "$game/VANTOR.CFG")" -eq 139 ] || fail "the prepared VANTOR.CFG is not 139 bytes"
+write_config "$game/VANTOR.CFG" '\x02\x03\x04\x01\x01\x01'
 
 cat >"$e2e_tmp/run.sh" <<'EOF'
 cd "$1" || exit 1

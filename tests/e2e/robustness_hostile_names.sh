@@ -25,11 +25,8 @@ done
 
 # Slot 2's cell of the stub, and the phone number of network entry 1, hold escapes too.
 printf '\e]0;x\a\e[6n\e[c' | dd of="$game/DOOM.EXE" bs=1 seek=158 conv=notrunc status=none
-net_entry='\x90\x00\x01\x00\x0f\x1b]0;owned\x07\x1b[6n\x07\x01\x01\x01\x00\x00'
-plain_entry='\x90\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00'
-printf "$net_entry$plain_entry$plain_entry$plain_entry$plain_entry"'\x01\x01\x01\x01\x01\x01\x0f\x01\x0f\x05\x0e\x08\x00\x0c' \
-  >"$game/VANTOR.CFG"
-[ "$(stat -c %s "$game/VANTOR.CFG")" -eq 139 ] || fail "the prepared VANTOR.CFG is not 139 bytes"
+write_config "$game/VANTOR.CFG" '\x01\x01\x01\x01\x01\x01' \
+  '\x90\x00\x01\x00\x0f\x1b]0;owned\x07\x1b[6n\x07\x01\x01\x01\x00\x00'
 
 cat >"$e2e_tmp/run.sh" <<'EOF'
 while [ ! -e "$2.go" ]; do sleep 0.05; done
