@@ -24,7 +24,7 @@ done
 } >"$game/ATTACK.TXT"
 
 # Slot 2's cell of the stub, and the phone number of network entry 1, hold escapes too.
-printf '\e]0;x\a\e[6n\e[c' | dd of="$game/DOOM.EXE" bs=1 seek=158 conv=notrunc status=none
+printf '\e]0;x\a\e[6n\a\a' | dd of="$game/DOOM.EXE" bs=1 seek=158 conv=notrunc status=none
 write_config "$game/VANTOR.CFG" '\x01\x01\x01\x01\x01\x01' \
   '\x90\x00\x01\x00\x0f\x1b]0;owned\x07\x1b[6n\x07\x01\x01\x01\x00\x00'
 
