@@ -28,9 +28,12 @@ declare -A pids
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   mkdir -p "$work/$name/corpus" "$work/$name/tmp"
+  dictionary="tests/fuzz/${name#fuzz_}.dict"
+  options=()
+  [ -f "$dictionary" ] && options+=("-dict=$dictionary")
   # Each target gets its own temporary directory for the files it makes.
   TMPDIR="$work/$name/tmp" "$target" "$work/$name/corpus" -max_total_time="$seconds" \
-    -timeout=10 -artifact_prefix="$crashes/$name-" >"$work/$name/log" 2>&1 &
+    -timeout=10 -artifact_prefix="$crashes/$name-" "${options[@]}" >"$work/$name/log" 2>&1 &
   pids[$name]=$!
 done
 
