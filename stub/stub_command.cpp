@@ -3,33 +3,62 @@
 #include "platform/process/command_tail.h"
 #include "stub/stored_field.h"
 
+namespace {
+
+// Every text is built in place: each temporary Text costs the stub's small file a copy loop.
+void AppendTrimmed(Text& to, const uint8_t* bytes, unsigned count) {
+  unsigned start = 0;
+  while (start < count && bytes[start] == ' ') ++start;
+  while (count > start && bytes[count - 1] == ' ') --count;
+  for (unsigned i = start; i < count; ++i) to.Append(bytes[i]);
+}
+
+// The words one space apart: every run of separators between two words becomes one space.
+void AppendWords(Text& to, const Text& programTail) {
+  bool first = true;
+  for (unsigned i = 0; i < programTail.size(); ++i) {
+    if (spawn::IsWordSeparator(programTail[i])) continue;
+    bool starts = i == 0 || spawn::IsWordSeparator(programTail[i - 1]);
+    if (starts && !first) to.Append(' ');
+    first = false;
+    to.Append(programTail[i]);
+  }
+}
+
+void AppendStubList(Text& to, const uint8_t* storedField) {
+  // A length byte edited past the field must not pull the stub's code into the command.
+  uint8_t length = storedField[0] < kStoredFieldLength ? storedField[0] : kStoredFieldLength;
+  AppendTrimmed(to, storedField + 1, length);
+}
+
+}  // namespace
+
 Text TrimSpaces(Text text) {
-  while (!text.empty() && text[0] == ' ') text.Delete(0, 1);
-  while (!text.empty() && text[text.size() - 1] == ' ') text.SetLength(text.size() - 1);
-  return text;
+  Text trimmed;
+  AppendTrimmed(trimmed, text.data(), text.size());
+  return trimmed;
 }
 
 Text StubListOf(const uint8_t* storedField) {
-  // A length byte edited past the field must not pull the stub's code into the command.
-  uint8_t length = storedField[0] < kStoredFieldLength ? storedField[0] : kStoredFieldLength;
-  return TrimSpaces(Text(storedField + 1, length));
+  Text list;
+  AppendStubList(list, storedField);
+  return list;
 }
 
-// Each word followed by one space, then trimmed: every run of separators becomes one space.
 Text StubArgsOf(const Text& programTail) {
   Text args;
-  for (unsigned i = 0; i < programTail.size(); ++i) {
-    if (!spawn::IsWordSeparator(programTail[i])) args.Append(programTail[i]);
-    else if (i + 1 < programTail.size() && !spawn::IsWordSeparator(programTail[i + 1]))
-      args.Append(' ');
-  }
-  return TrimSpaces(args);
+  AppendWords(args, programTail);
+  return args;
 }
 
 Text StubListWithArgs(const uint8_t* storedField, const Text& programTail) {
-  return StubListOf(storedField) + " " + StubArgsOf(programTail);
+  Text list;
+  AppendStubList(list, storedField);
+  list.Append(' ');
+  AppendWords(list, programTail);
+  return list;
 }
 
 Text StubCommandTail(const Text& stubList) {
-  return Text("/C Doom_O -file ") + stubList;
+  return Text("/C Doom_O -file ") += stubList;
 }

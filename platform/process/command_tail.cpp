@@ -45,7 +45,7 @@ Text ProgramTail(char* const* envp, int argc, char* const* argv) {
   Text tail;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) tail.Append(' ');
-    tail += Text(argv[i]);
+    for (const char* ch = argv[i]; *ch != '\0'; ++ch) tail.Append(static_cast<uint8_t>(*ch));
   }
   return tail;
 }

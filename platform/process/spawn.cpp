@@ -15,15 +15,18 @@ namespace {
 constexpr unsigned kTailEntryCapacity = 64 + 2 * Text::kCapacity;
 constexpr unsigned kChannelEntryCapacity = 64 + kPathCapacity;
 
+// SIGINT and SIGQUIT, handled alike everywhere.
+constexpr int kHeldSignals[] = {sys::kSigInt, sys::kSigQuit};
+static_assert(sizeof kHeldSignals / sizeof kHeldSignals[0] == 2);
+
 struct HeldSignals {
-  sys::KernelSigaction interrupt, quit;
+  sys::KernelSigaction actions[2];
 };
 
 void SetBoth(uintptr_t handler) {
   sys::KernelSigaction action;
   action.handler = handler;
-  sys::SetSignalAction(sys::kSigInt, &action, nullptr);
-  sys::SetSignalAction(sys::kSigQuit, &action, nullptr);
+  for (int signal : kHeldSignals) sys::SetSignalAction(signal, &action, nullptr);
 }
 
 // Ctrl-C in the child must reach the child alone, as system() arranges it.
@@ -31,14 +34,12 @@ HeldSignals IgnoreSignals() {
   HeldSignals held;
   sys::KernelSigaction ignore;
   ignore.handler = sys::kIgnoreHandler;
-  sys::SetSignalAction(sys::kSigInt, &ignore, &held.interrupt);
-  sys::SetSignalAction(sys::kSigQuit, &ignore, &held.quit);
+  for (unsigned i = 0; i < 2; ++i) sys::SetSignalAction(kHeldSignals[i], &ignore, &held.actions[i]);
   return held;
 }
 
 void RestoreSignals(const HeldSignals& held) {
-  sys::SetSignalAction(sys::kSigInt, &held.interrupt, nullptr);
-  sys::SetSignalAction(sys::kSigQuit, &held.quit, nullptr);
+  for (unsigned i = 0; i < 2; ++i) sys::SetSignalAction(kHeldSignals[i], &held.actions[i], nullptr);
 }
 
 void TagEntry(chars::Builder& entry, const char* name, long pid) {

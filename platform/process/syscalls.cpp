@@ -26,7 +26,17 @@ enum Number : long {
   kGetRandom = 318,
 };
 
-long Call(long number, long a = 0, long b = 0, long c = 0, long d = 0, long e = 0, long f = 0) {
+// Only the registers a call takes are loaded: the stub's file size counts every instruction.
+long Call(long number, long a = 0, long b = 0, long c = 0) {
+  long result;
+  __asm__ volatile("syscall"
+                   : "=a"(result)
+                   : "a"(number), "D"(a), "S"(b), "d"(c)
+                   : "rcx", "r11", "memory");
+  return result;
+}
+
+long Call(long number, long a, long b, long c, long d, long e = 0, long f = 0) {
   register long r10 __asm__("r10") = d;
   register long r8 __asm__("r8") = e;
   register long r9 __asm__("r9") = f;

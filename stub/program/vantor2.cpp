@@ -38,7 +38,7 @@ constexpr uint16_t kEnterKeystroke = 0x000D;
 
 }  // namespace
 
-extern "C" [[noreturn]] void StubEntry(long* stack) {
+extern "C" [[noreturn, gnu::used]] void StubEntry(long* stack) {
   int argc = static_cast<int>(stack[0]);
   char** argv = reinterpret_cast<char**>(stack + 1);
   RunStub(argc, argv, argv + argc + 1);
