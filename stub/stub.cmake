@@ -8,7 +8,8 @@ set(stub_script ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.ld)
 set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protector
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics -fno-pie
   -fcf-protection=none -fno-tree-loop-distribute-patterns -ffunction-sections -fdata-sections
-  -fmerge-all-constants -Oz -flto -mno-sse -mpreferred-stack-boundary=3 -g0)
+  -fmerge-all-constants -Oz -fno-tree-ch -fno-ivopts -flto -mno-sse -mpreferred-stack-boundary=3
+  -g0)
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp
   ${process_sources})

@@ -13,9 +13,10 @@ char Shown(uint8_t ch) {
   return ch >= 32 && ch < 127 ? static_cast<char>(ch) : '?';
 }
 
+// Narrow fields: the table lies in the stub's small file.
 struct Reason {
-  long error;
-  uint16_t dosError;
+  int8_t error;
+  uint8_t dosError;
   const char* text;
 };
 constexpr Reason kReasons[] = {
@@ -29,14 +30,15 @@ constexpr Reason kReasons[] = {
     {sys::kTryAgain, 8, "no process could be made"},
     {sys::kTooLarge, 10, "arguments or environment too large"},
     {sys::kNotExecutable, 11, "not an executable"},
+    {0, 2, "system error"},  // any other error: the last row, which the search always reaches
 };
-static_assert(sizeof kReasons / sizeof kReasons[0] == 10);
-constexpr Reason kOtherReason = {0, 2, "system error"};
+constexpr unsigned kReasonCount = sizeof kReasons / sizeof kReasons[0];
+static_assert(kReasonCount == 11);
 
 const Reason& ReasonOf(long error) {
-  for (const Reason& reason : kReasons)
-    if (reason.error == error) return reason;
-  return kOtherReason;
+  unsigned i = 0;
+  while (i + 1 < kReasonCount && kReasons[i].error != error) ++i;
+  return kReasons[i];
 }
 
 void Emit(const chars::Builder& line) {
