@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -11,11 +12,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A valid upper-case 8.3 name is its own DOS name, so a directory of one test never takes an
+// alias that another test's directory, arriving beside it in parallel, could move.
 fs::path UniqueDirectory() {
   std::random_device seed;
-  std::mt19937_64 random(seed());
+  std::mt19937 random(seed());
   for (;;) {
-    fs::path candidate = fs::temp_directory_path() / ("vantor-test-" + std::to_string(random()));
+    char name[9];
+    std::snprintf(name, sizeof name, "VT%06X", static_cast<unsigned>(random() & 0xFFFFFF));
+    fs::path candidate = fs::temp_directory_path() / name;
     if (fs::create_directory(candidate)) return candidate;
   }
 }
