@@ -7,9 +7,13 @@ file(GLOB process_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/proce
 set(stub_script ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.ld)
 set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protector
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics -fno-pie
-  -fcf-protection=none -fno-tree-loop-distribute-patterns -ffunction-sections -fdata-sections
-  -fmerge-all-constants -Oz -fno-tree-ch -fno-ivopts -flto -mno-sse -mpreferred-stack-boundary=3
-  -g0)
+  -fcf-protection=none -ffunction-sections -fdata-sections -fmerge-all-constants -Oz -flto
+  -mno-sse -g0)
+# GCC's own size options; clang (the fuzz build) knows none of them and rejects them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND stub_code_options -fno-tree-loop-distribute-patterns -fno-tree-ch -fno-ivopts
+    -mpreferred-stack-boundary=3)
+endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp
   ${process_sources})
