@@ -1,5 +1,5 @@
-# Shared by the engine and robustness end-to-end scripts: a scratch directory, a private tmux
-# server with an 80x25 window and no status line, and bounded waits. Sourced, not run.
+# Shared by the end-to-end scripts: a scratch directory, a private tmux server with a window and
+# no status line, and bounded waits. Sourced, not run.
 # Needs VANTOR_BIN_DIR and VANTOR_SOURCE_DIR (ctest sets both).
 set -euo pipefail
 
@@ -50,7 +50,18 @@ write_config() {
   [ "$(stat -c %s "$file")" -eq 139 ] || fail "the prepared VANTOR.CFG is not 139 bytes"
 }
 
-# Starts a fresh window: e2e_start NAME=VALUE... -- SCRIPT ARGUMENT...
+# Runs COMMAND... in a fresh window of COLUMNS x ROWS: e2e_window COLUMNS ROWS COMMAND...
+e2e_window() {
+  local columns=$1 rows=$2
+  shift 2
+  # A server of its own each time: a new session on a server that is still going down fails.
+  [ -z "$e2e_socket" ] || tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  e2e_socket="vantor-$e2e_name-$$-$((++e2e_starts))"
+  printf 'set -g status off\nset -g default-terminal screen\n' >"$e2e_tmp/tmux.conf"
+  tmux -L "$e2e_socket" -f "$e2e_tmp/tmux.conf" new-session -d -s e2e -x "$columns" -y "$rows" "$@"
+}
+
+# Starts a fresh 80x25 window: e2e_start NAME=VALUE... -- SCRIPT ARGUMENT...
 e2e_start() {
   local pairs=()
   while [ "$1" != "--" ]; do
@@ -58,16 +69,22 @@ e2e_start() {
     shift
   done
   shift
-  # A server of its own each time: a new session on a server that is still going down fails.
-  [ -z "$e2e_socket" ] || tmux -L "$e2e_socket" kill-server 2>/dev/null || true
-  e2e_socket="vantor-$e2e_name-$$-$((++e2e_starts))"
-  printf 'set -g status off\nset -g default-terminal screen\n' >"$e2e_tmp/tmux.conf"
-  tmux -L "$e2e_socket" -f "$e2e_tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 \
-    env "${pairs[@]}" bash "$@"
+  e2e_window 80 25 env "${pairs[@]}" bash "$@"
+}
+
+# Starts a user's interactive shell (no start files, prompt "READY> ") in a fresh window of
+# COLUMNS x ROWS and waits for its prompt: e2e_shell COLUMNS ROWS
+e2e_shell() {
+  e2e_window "$1" "$2" env -i TERM=xterm-256color PATH="$PATH" "PS1=READY> " \
+    bash --norc --noprofile
+  wait_for_screen 'READY>'
 }
 
 e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }
-e2e_screen() { tmux -L "$e2e_socket" capture-pane -p -t e2e; }
+# The window's text; -e keeps its colours as escapes.
+e2e_screen() { tmux -L "$e2e_socket" capture-pane -p -t e2e "$@"; }
+# One of the window's tmux formats, such as '#{alternate_on}'.
+e2e_format() { tmux -L "$e2e_socket" display-message -p -t e2e "$1"; }
 
 # Waits up to SECONDS for TEXT on the screen.
 wait_for_screen() {
