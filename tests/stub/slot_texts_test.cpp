@@ -135,7 +135,7 @@ TEST_F(SlotTextsTest, WrittenNamesReachTheStubsCommand) {
   Assign(1, "NEWWAD.WAD");
   ASSERT_TRUE(Write());
   testing_support::Environment env;
-  env.Set("COMSPEC", VANTOR_BIN_DIR "/record_run").Set("TMPDIR", dir.path().string());
+  env.Set("COMSPEC", testing_support::Recorder()).Set("TMPDIR", dir.path().string());
   env.Set("RECORD_FILE", (dir.path() / "record").string());
   testing_support::RunChild(stub.string(), "", env);
   auto records = testing_support::ReadRecords(dir.path() / "record");

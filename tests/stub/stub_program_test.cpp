@@ -16,13 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Environment;
 using testing_support::ReadRecords;
+using testing_support::Recorder;
 using testing_support::RunChild;
 using testing_support::TempDir;
 using testing_support::Typed;
 using testing_support::Value;
 using testing_support::Values;
 
-const std::string kRecorder = VANTOR_BIN_DIR "/record_run";
 const std::string kStub = VANTOR_BIN_DIR "/vantor2";
 
 std::string FileBytes(const fs::path& file) {
@@ -34,7 +34,7 @@ class StubProgramTest : public testing::Test {
  protected:
   StubProgramTest() {
     fs::copy_file(kStub, stub);
-    env.Set("COMSPEC", kRecorder).Set("RECORD_FILE", (game.path() / "record").string());
+    env.Set("COMSPEC", Recorder()).Set("RECORD_FILE", (game.path() / "record").string());
     env.Set("TMPDIR", game.path().string()).Set("PATH", (game.path() / "empty").string());
   }
   // Puts names into slots 1, 2, ... of the installed stub's field, as an editor might.

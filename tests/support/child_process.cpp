@@ -8,6 +8,11 @@
 
 namespace testing_support {
 
+const std::string& Recorder() {
+  static const std::string recorder = VANTOR_BIN_DIR "/record_run";
+  return recorder;
+}
+
 Environment& Environment::Set(const std::string& name, const std::string& value) {
   Unset(name);
   entries_.push_back(name + "=" + value);
@@ -77,15 +82,6 @@ std::vector<std::string> Values(const Record& record, const std::string& key) {
 std::string Value(const Record& record, const std::string& key) {
   std::vector<std::string> values = Values(record, key);
   return values.empty() ? "<none>" : values.front();
-}
-
-std::string Typed(KeyboardBuffer keys) {
-  std::string text;
-  while (!keys.Empty()) {
-    char ch = static_cast<char>(keys.Take() & 0xFF);
-    text += ch == '\r' ? '|' : ch;
-  }
-  return text;
 }
 
 }  // namespace testing_support

@@ -8,8 +8,12 @@
 
 #include "platform/keyboard_buffer.h"
 #include "platform/process/spawn.h"
+#include "tests/support/typed_keys.h"
 
 namespace testing_support {
+
+// The recording program, as built beside the tests.
+const std::string& Recorder();
 
 class Environment {
  public:
@@ -41,8 +45,5 @@ std::vector<Record> ReadRecords(const std::filesystem::path& file);
 // The values of key in a record, in order.
 std::vector<std::string> Values(const Record& record, const std::string& key);
 std::string Value(const Record& record, const std::string& key);
-
-// The characters of the keystrokes, Enter shown as "|".
-std::string Typed(KeyboardBuffer keys);
 
 }  // namespace testing_support

@@ -21,19 +21,11 @@
 #include "platform/process/syscalls.h"
 #include "platform/program.h"
 #include "platform/text_string.h"
+#include "tests/support/typed_keys.h"
 
 extern char** environ;
 
 namespace {
-
-std::string Typed(KeyboardBuffer keys) {
-  std::string text;
-  while (!keys.Empty()) {
-    char ch = static_cast<char>(keys.Take() & 0xFF);
-    text += ch == '\r' ? '|' : ch;
-  }
-  return text;
-}
 
 std::string ChannelMode() {
   const char* path = spawn::FindTagged(environ, spawn::kChannelVariable, sys::GetPid());
@@ -57,7 +49,7 @@ void Record(std::ostream& out, int argc, char** argv, const KeyboardBuffer& type
   bool tagged = spawn::FindTagged(environ, spawn::kTailVariable, sys::GetPid()) != nullptr;
   out << "tagged=" << (tagged ? 1 : 0) << '\n';
   out << "channel=" << ChannelMode() << '\n';
-  if (typedMode) out << "typed=" << Typed(typed) << '\n';
+  if (typedMode) out << "typed=" << testing_support::Typed(typed) << '\n';
   char comspec[spawn::kPathCapacity];
   spawn::FindComspec(environ, comspec);
   out << "comspec=" << comspec << '\n';

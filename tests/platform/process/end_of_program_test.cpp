@@ -16,11 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Environment;
 using testing_support::ReadRecords;
+using testing_support::Recorder;
 using testing_support::RunChild;
 using testing_support::TempDir;
 using testing_support::Value;
-
-const std::string kRecorder = VANTOR_BIN_DIR "/record_run";
 
 KeyboardBuffer KeysOf(const std::string& typed) {
   KeyboardBuffer keys;
@@ -57,8 +56,8 @@ class EndedFromAShellTest : public testing::Test {
 };
 
 TEST_F(EndedFromAShellTest, BecomesTheInterpreterRunningTheLinesAsTypedInput) {
-  env.Set("COMSPEC", kRecorder).Set("RECORD_GRANDCHILD_LEAVE", "DOOM -warp 1 1|SETUP|");
-  auto run = RunChild(kRecorder, "", env);
+  env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "DOOM -warp 1 1|SETUP|");
+  auto run = RunChild(Recorder(), "", env);
   auto records = Records();
   ASSERT_EQ(records.size(), 3u);  // the grandchild, the interpreter it became, its parent
   EXPECT_EQ(Value(records[1], "typed"), "DOOM -warp 1 1|SETUP|");
@@ -66,8 +65,8 @@ TEST_F(EndedFromAShellTest, BecomesTheInterpreterRunningTheLinesAsTypedInput) {
 }
 
 TEST_F(EndedFromAShellTest, PrintsWhatFollowsTheLastEnterInsteadOfLosingIt) {
-  env.Set("COMSPEC", kRecorder).Set("RECORD_GRANDCHILD_LEAVE", "DIR|DOOM -wa\x1b");
-  auto run = RunChild(kRecorder, "", env);
+  env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "DIR|DOOM -wa\x1b");
+  auto run = RunChild(Recorder(), "", env);
   auto records = Records();
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(Value(records[1], "typed"), "DIR|");
@@ -75,8 +74,8 @@ TEST_F(EndedFromAShellTest, PrintsWhatFollowsTheLastEnterInsteadOfLosingIt) {
 }
 
 TEST_F(EndedFromAShellTest, DoesNothingForLinesThatAreOnlyEnter) {
-  env.Set("COMSPEC", kRecorder).Set("RECORD_GRANDCHILD_LEAVE", "||");
-  auto run = RunChild(kRecorder, "", env);
+  env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "||");
+  auto run = RunChild(Recorder(), "", env);
   EXPECT_EQ(Records().size(), 2u);
   EXPECT_EQ(run.errors, "");
 }
@@ -84,7 +83,7 @@ TEST_F(EndedFromAShellTest, DoesNothingForLinesThatAreOnlyEnter) {
 TEST_F(EndedFromAShellTest, PrintsEveryLineWhenNoInterpreterCanBeFound) {
   // A copy of the recorder in a directory of its own, so no command.com stands beside it.
   fs::path lonely = dir.path() / "record_run";
-  fs::copy_file(kRecorder, lonely);
+  fs::copy_file(Recorder(), lonely);
   env.Unset("COMSPEC").Set("RECORD_GRANDCHILD_LEAVE", "DOOM|SETUP|");
   auto run = RunChild(lonely.string(), "", env);
   EXPECT_EQ(Records().size(), 2u);
@@ -94,7 +93,7 @@ TEST_F(EndedFromAShellTest, PrintsEveryLineWhenNoInterpreterCanBeFound) {
 TEST_F(EndedFromAShellTest, PrintsEveryLineWhenTheInterpreterCannotStart) {
   std::string missing = (dir.path() / "missing.com").string();
   env.Set("COMSPEC", missing).Set("RECORD_GRANDCHILD_LEAVE", "DOOM|");
-  auto run = RunChild(kRecorder, "", env);
+  auto run = RunChild(Recorder(), "", env);
   EXPECT_EQ(run.errors, "Cannot start \"" + missing + "\": file not found.\nNot run: DOOM\n");
 }
 

@@ -17,13 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Environment;
 using testing_support::ReadRecords;
+using testing_support::Recorder;
 using testing_support::RunChild;
 using testing_support::TempDir;
 using testing_support::Typed;
 using testing_support::Value;
 using testing_support::Values;
-
-const std::string kRecorder = VANTOR_BIN_DIR "/record_run";
 
 class SpawnTest : public testing::Test {
  protected:
@@ -41,7 +40,7 @@ class SpawnTest : public testing::Test {
 };
 
 TEST_F(SpawnTest, GivesTheChildTheWordsAndTheRawTailTaggedForIt) {
-  auto run = RunChild(kRecorder, "  MY  WAD\t-Warp 1", env);
+  auto run = RunChild(Recorder(), "  MY  WAD\t-Warp 1", env);
   EXPECT_EQ(run.result.dosError, 0);
   auto record = OnlyRecord();
   EXPECT_EQ(Values(record, "arg"), (std::vector<std::string>{"MY", "WAD", "-Warp", "1"}));
@@ -54,7 +53,7 @@ TEST_F(SpawnTest, HandsTheChildAPrivateChannelAndRemovesItAfter) {
   env.Set("RECORD_LEAVE", "DOOM|");
   KeyboardBuffer held;
   held.Store('a');
-  auto run = RunChild(kRecorder, "", env, held);
+  auto run = RunChild(Recorder(), "", env, held);
   EXPECT_EQ(Value(OnlyRecord(), "channel"), "600");
   EXPECT_EQ(Typed(run.keys), "aDOOM|");
   EXPECT_TRUE(fs::is_empty(channels.path()));
@@ -62,7 +61,7 @@ TEST_F(SpawnTest, HandsTheChildAPrivateChannelAndRemovesItAfter) {
 
 TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
   env.Set("RECORD_GRANDCHILD", "1");
-  RunChild(kRecorder, "raw", env);
+  RunChild(Recorder(), "raw", env);
   auto records = ReadRecords(dir.path() / "record");
   ASSERT_EQ(records.size(), 2u);
   const auto& grandchild = records[0];  // it runs and records before its parent records
@@ -74,14 +73,14 @@ TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
 
 TEST_F(SpawnTest, GivesTheChildsExitCode) {
   env.Set("RECORD_EXIT", "7");
-  auto run = RunChild(kRecorder, "", env);
+  auto run = RunChild(Recorder(), "", env);
   EXPECT_EQ(run.result.dosError, 0);
   EXPECT_EQ(run.result.exitCode, 7);
 }
 
 TEST_F(SpawnTest, KeepsCtrlCForTheChildAlone) {
   env.Set("RECORD_SIGNAL_PARENT", "1");
-  auto run = RunChild(kRecorder, "", env);
+  auto run = RunChild(Recorder(), "", env);
   EXPECT_EQ(run.result.dosError, 0);
   // Still here: both signals were ignored while the child ran, and the old actions are back.
   for (int signal : {sys::kSigInt, sys::kSigQuit}) {
@@ -95,7 +94,7 @@ TEST_F(SpawnTest, StartsTheChildWithCtrlCAtItsDefaultEvenWhenWeIgnoreIt) {
   sys::KernelSigaction ignore, old;
   ignore.handler = sys::kIgnoreHandler;
   sys::SetSignalAction(sys::kSigInt, &ignore, &old);
-  RunChild(kRecorder, "", env);
+  RunChild(Recorder(), "", env);
   sys::SetSignalAction(sys::kSigInt, &old, nullptr);
   auto record = OnlyRecord();
   EXPECT_EQ(Value(record, "signal2"), "default");
