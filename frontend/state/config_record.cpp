@@ -1,5 +1,8 @@
 #include "frontend/state/config_record.h"
 
+#include <cstddef>
+#include <iterator>
+
 ConfigRecord Config;
 
 namespace {
@@ -22,68 +25,64 @@ uint16_t GetWord(const uint8_t* at) {
   return static_cast<uint16_t>(at[0] | (at[1] << 8));
 }
 
+// A one-byte field and where it stands from the start of its part of the record. The same table
+// writes and reads a part, so the two cannot drift apart.
+template <typename Part>
+struct ByteAt {
+  uint8_t Part::*field;
+  uint8_t offset;
+};
+
+// The word at 0 and the phone number at 4 (16 bytes) are written apart.
+constexpr ByteAt<NetEntry> kNetEntryBytes[] = {
+    {&NetEntry::ComPort, 2},     {&NetEntry::DeathMatch, 3}, {&NetEntry::CallPlayer, 20},
+    {&NetEntry::Skill, 21},      {&NetEntry::Episode, 22},   {&NetEntry::Respawn, 23},
+    {&NetEntry::NoMonsters, 24},
+};
+static_assert(std::size(kNetEntryBytes) == 7);
+
+constexpr ByteAt<NormalSettings> kNormalSettingsBytes[] = {
+    {&NormalSettings::WarpEpisode, 0},  // 125
+    {&NormalSettings::WarpLevel, 1},    // 126
+    {&NormalSettings::Skill, 2},        // 127
+    {&NormalSettings::SoundFx, 3},      // 128
+    {&NormalSettings::Music, 4},        // 129
+    {&NormalSettings::Sound, 5},        // 130
+};
+static_assert(std::size(kNormalSettingsBytes) == kColourSchemeOffset - kNormalSettingsOffset);
+
+constexpr ByteAt<ColourScheme> kColourSchemeBytes[] = {
+    {&ColourScheme::ListText, 0},     // 131
+    {&ColourScheme::ListBack, 1},     // 132
+    {&ColourScheme::ScreenText, 2},   // 133
+    {&ColourScheme::ScreenBack, 3},   // 134
+    {&ColourScheme::HeadingText, 4},  // 135
+    {&ColourScheme::HeadingBack, 5},  // 136
+    {&ColourScheme::CursorText, 6},   // 137
+    {&ColourScheme::CursorBack, 7},   // 138
+};
+static_assert(std::size(kColourSchemeBytes) == kConfigRecordSize - kColourSchemeOffset);
+
+template <typename Part, size_t N>
+void PutBytes(const Part& part, const ByteAt<Part> (&fields)[N], uint8_t* at) {
+  for (const ByteAt<Part>& byte : fields) at[byte.offset] = part.*byte.field;
+}
+
+template <typename Part, size_t N>
+void GetBytes(const uint8_t* at, const ByteAt<Part> (&fields)[N], Part& part) {
+  for (const ByteAt<Part>& byte : fields) part.*byte.field = at[byte.offset];
+}
+
 void EncodeNetEntry(const NetEntry& entry, uint8_t* at) {
-  PutWord(at + 0, entry.BaudRate);  // 0, 2 bytes
-  at[2] = entry.ComPort;
-  at[3] = entry.DeathMatch;
-  for (unsigned i = 0; i < kPhoneNumberSize; ++i) at[4 + i] = entry.PhoneNumber[i];  // 4, 16
-  at[20] = entry.CallPlayer;
-  at[21] = entry.Skill;
-  at[22] = entry.Episode;
-  at[23] = entry.Respawn;
-  at[24] = entry.NoMonsters;
+  PutWord(at + 0, entry.BaudRate);
+  for (unsigned i = 0; i < kPhoneNumberSize; ++i) at[4 + i] = entry.PhoneNumber[i];
+  PutBytes(entry, kNetEntryBytes, at);
 }
 
 void DecodeNetEntry(const uint8_t* at, NetEntry& entry) {
   entry.BaudRate = GetWord(at + 0);
-  entry.ComPort = at[2];
-  entry.DeathMatch = at[3];
   for (unsigned i = 0; i < kPhoneNumberSize; ++i) entry.PhoneNumber[i] = at[4 + i];
-  entry.CallPlayer = at[20];
-  entry.Skill = at[21];
-  entry.Episode = at[22];
-  entry.Respawn = at[23];
-  entry.NoMonsters = at[24];
-}
-
-void EncodeNormalSettings(const NormalSettings& normal, uint8_t* at) {
-  at[0] = normal.WarpEpisode;  // 125
-  at[1] = normal.WarpLevel;    // 126
-  at[2] = normal.Skill;        // 127
-  at[3] = normal.SoundFx;      // 128
-  at[4] = normal.Music;        // 129
-  at[5] = normal.Sound;        // 130
-}
-
-void DecodeNormalSettings(const uint8_t* at, NormalSettings& normal) {
-  normal.WarpEpisode = at[0];
-  normal.WarpLevel = at[1];
-  normal.Skill = at[2];
-  normal.SoundFx = at[3];
-  normal.Music = at[4];
-  normal.Sound = at[5];
-}
-
-void EncodeColourScheme(const ColourScheme& colours, uint8_t* at) {
-  at[0] = colours.ListText;     // 131
-  at[1] = colours.ListBack;     // 132
-  at[2] = colours.ScreenText;   // 133
-  at[3] = colours.ScreenBack;   // 134
-  at[4] = colours.HeadingText;  // 135
-  at[5] = colours.HeadingBack;  // 136
-  at[6] = colours.CursorText;   // 137
-  at[7] = colours.CursorBack;   // 138
-}
-
-void DecodeColourScheme(const uint8_t* at, ColourScheme& colours) {
-  colours.ListText = at[0];
-  colours.ListBack = at[1];
-  colours.ScreenText = at[2];
-  colours.ScreenBack = at[3];
-  colours.HeadingText = at[4];
-  colours.HeadingBack = at[5];
-  colours.CursorText = at[6];
-  colours.CursorBack = at[7];
+  GetBytes(at, kNetEntryBytes, entry);
 }
 
 }  // namespace
@@ -104,15 +103,15 @@ void SetPhoneNumber(NetEntry& entry, const Text& number) {
 void EncodeConfigRecord(const ConfigRecord& record, uint8_t (&bytes)[kConfigRecordSize]) {
   for (unsigned n = 0; n < kNetEntryCount; ++n)
     EncodeNetEntry(record.NetEntries[n], bytes + kNetEntrySize * n);
-  EncodeNormalSettings(record.Normal, bytes + kNormalSettingsOffset);
-  EncodeColourScheme(record.Colours, bytes + kColourSchemeOffset);
+  PutBytes(record.Normal, kNormalSettingsBytes, bytes + kNormalSettingsOffset);
+  PutBytes(record.Colours, kColourSchemeBytes, bytes + kColourSchemeOffset);
 }
 
 void DecodeConfigRecord(const uint8_t (&bytes)[kConfigRecordSize], ConfigRecord& record) {
   for (unsigned n = 0; n < kNetEntryCount; ++n)
     DecodeNetEntry(bytes + kNetEntrySize * n, record.NetEntries[n]);
-  DecodeNormalSettings(bytes + kNormalSettingsOffset, record.Normal);
-  DecodeColourScheme(bytes + kColourSchemeOffset, record.Colours);
+  GetBytes(bytes + kNormalSettingsOffset, kNormalSettingsBytes, record.Normal);
+  GetBytes(bytes + kColourSchemeOffset, kColourSchemeBytes, record.Colours);
 }
 
 void ConfigDefaults(ConfigRecord& record) {
