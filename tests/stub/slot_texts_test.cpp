@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/text_string.h"
@@ -18,15 +16,6 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 
 const std::string kStub = VANTOR_BIN_DIR "/vantor2";
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The slot assignment's way: all cells spaces, then the name.
 void Assign(unsigned slot, const std::string& name) {
@@ -56,9 +45,9 @@ class SlotTextsTest : public testing::Test {
   }
   // Replaces the name positions of a cell in the file.
   void EditCell(unsigned slot, const std::string& twelve) {
-    std::string bytes = FileBytes(stub);
+    std::string bytes = dir.Read("DOOM.EXE");
     bytes.replace(kFirstCellOffset + (slot - 1) * kSlotCellSize, kSlotNameLength, twelve);
-    WriteBytes(stub, bytes);
+    dir.Write("DOOM.EXE", bytes);
   }
   TempDir dir;
   fs::path stub = dir.path() / "DOOM.EXE";
@@ -91,13 +80,13 @@ TEST_F(SlotTextsTest, RemovesEverySpaceAndUpperCasesOnlyAtoZ) {
 }
 
 TEST_F(SlotTextsTest, WritesOnlyTheNamePositionsThatTheStubThenReads) {
-  std::string before = FileBytes(stub);
+  std::string before = dir.Read("DOOM.EXE");
   Read();
   Assign(1, "");
   Assign(2, "DOOM2X.WAD");
   Assign(9, "ABCDEFGH.WAD");
   ASSERT_TRUE(Write());
-  std::string after = FileBytes(stub);
+  std::string after = dir.Read("DOOM.EXE");
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) {
     size_t inField = i - kFirstCellOffset;
@@ -117,12 +106,12 @@ TEST_F(SlotTextsTest, RoundTripsUnchangedSlotsInTheirCleanedForm) {
   ASSERT_TRUE(Write());
   Read();
   EXPECT_EQ(ToString(SlotTexts[4]), "LOWNAMEX");
-  EXPECT_EQ(FileBytes(stub).substr(kFirstCellOffset + 3 * kSlotCellSize, kSlotCellSize),
+  EXPECT_EQ(dir.Read("DOOM.EXE").substr(kFirstCellOffset + 3 * kSlotCellSize, kSlotCellSize),
             "LOWNAMEX     ");
 }
 
 TEST_F(SlotTextsTest, ReadsAShortFileAsShorterNamesWithSpacesBehind) {
-  WriteBytes(stub, FileBytes(stub).substr(0, kFirstCellOffset + 5));
+  dir.Write("DOOM.EXE", dir.Read("DOOM.EXE").substr(0, kFirstCellOffset + 5));
   Read();
   EXPECT_EQ(ToString(SlotTexts[1]), "SAMPL");
   EXPECT_EQ(SlotTexts[1][5], ' ');

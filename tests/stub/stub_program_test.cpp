@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,6 @@ using testing_support::Value;
 using testing_support::Values;
 
 const std::string kStub = VANTOR_BIN_DIR "/vantor2";
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class StubProgramTest : public testing::Test {
  protected:
@@ -58,7 +52,7 @@ class StubProgramTest : public testing::Test {
 };
 
 TEST_F(StubProgramTest, IsSmallAndHoldsTheDeliveredFieldAtOffset144) {
-  std::string bytes = FileBytes(stub);
+  std::string bytes = game.Read("DOOM.EXE");
   ASSERT_GE(bytes.size(), static_cast<size_t>(kStoredFieldEnd));
   EXPECT_LE(bytes.size(), 50000u);
   StoredField delivered = DeliveredField();
