@@ -4,23 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/dos_files.h"
 #include "platform/shell/line_reader.h"
+#include "tests/fuzz/scratch_files.h"
 
 namespace {
-
-void EnterScratchDirectory() {
-  static bool entered = false;
-  if (entered) return;
-  const auto dir = std::filesystem::temp_directory_path() / "vantor-fuzz-batch";
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  entered = true;
-}
 
 std::vector<Text> ExpectedLines(const uint8_t* data, size_t size) {
   std::vector<Text> lines;
@@ -53,11 +43,8 @@ std::vector<Text> ReadLines(size_t chunk) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  EnterScratchDirectory();
-  {
-    std::ofstream out("BATCH.BAT", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  fuzz::EnterScratchDirectory("vantor-fuzz-batch");
+  fuzz::WriteBytes("BATCH.BAT", data, size);
   const std::vector<Text> expected = ExpectedLines(data, size);
   if (ReadLines(1) != expected) std::abort();
   if (ReadLines(4096) != expected) std::abort();

@@ -4,37 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "platform/dos_files.h"
 #include "stub/slot_texts.h"
+#include "tests/fuzz/scratch_files.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void EnterScratchDirectory() {
-  static bool entered = false;
-  if (entered) return;
-  const auto dir = std::filesystem::temp_directory_path() / "vantor-fuzz-stub";
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  entered = true;
-}
-
-void WriteBytes(const Bytes& bytes) {
-  std::ofstream out("DOOM.EXE", std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes ReadBytes() {
-  std::ifstream in("DOOM.EXE", std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using fuzz::Bytes;
 
 bool InNameCell(size_t offset) {
   if (offset < static_cast<size_t>(kFirstCellOffset)) return false;
@@ -59,9 +36,9 @@ bool OpenStub(dos::File& stub) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  EnterScratchDirectory();
+  fuzz::EnterScratchDirectory("vantor-fuzz-stub");
   const Bytes original(data, data + size);
-  WriteBytes(original);
+  fuzz::WriteBytes("DOOM.EXE", original);
   dos::File stub;
   if (!OpenStub(stub)) std::abort();
   ReadSlots(stub);
@@ -73,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dos::IoResult();
   if (size < static_cast<size_t>(kStoredFieldEnd)) return 0;
   if (!written) std::abort();
-  const Bytes after = ReadBytes();
+  const Bytes after = fuzz::ReadBytes("DOOM.EXE");
   if (after.size() != original.size()) std::abort();
   for (size_t i = 0; i < size; ++i)
     if (after[i] != original[i] && !InNameCell(i)) std::abort();
