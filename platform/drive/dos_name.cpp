@@ -1,8 +1,11 @@
 #include "platform/drive/dos_name.h"
 
 #include <algorithm>
-#include <map>
-#include <unordered_set>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <functional>
 
 namespace platform::drive {
 namespace {
@@ -17,104 +20,184 @@ constexpr unsigned kExtensionLength = 3;
 // digits takes further characters off the base.
 constexpr unsigned kGroupKeyLength = kBaseLength - 2;
 
-bool IsDosNameChar(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return kDosPunctuation.find(static_cast<char>(c)) != std::string_view::npos;
+// Each byte as it stands in an alias: upper case, or `_` where DOS does not accept it.
+constexpr std::array<char, 256> kAliasChars = [] {
+  std::array<char, 256> chars{};
+  for (unsigned c = 0; c < chars.size(); ++c) {
+    bool alphanumeric = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    bool accepted =
+        alphanumeric || kDosPunctuation.find(static_cast<char>(c)) != kDosPunctuation.npos;
+    char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    chars[c] = accepted ? upper : '_';
+  }
+  return chars;
+}();
+static_assert(kAliasChars.size() == 256);
+
+bool IsDosNameChar(char c) {
+  return kAliasChars[static_cast<unsigned char>(c)] != '_' || c == '_';
 }
 
 bool IsValidField(std::string_view field, unsigned maxLength) {
   if (field.empty() || field.size() > maxLength) return false;
-  return std::all_of(field.begin(), field.end(),
-                     [](char c) { return IsDosNameChar(static_cast<unsigned char>(c)); });
+  return std::all_of(field.begin(), field.end(), IsDosNameChar);
 }
 
-std::string SanitizedField(std::string_view field) {
-  std::string out = UpperAscii(field);
-  for (char& c : out)
-    if (!IsDosNameChar(static_cast<unsigned char>(c))) c = '_';
-  return out;
+// Sanitizing keeps every byte's place, so a field is cut before it is sanitized.
+template <size_t N>
+uint8_t SanitizeInto(std::string_view field, std::array<char, N>& out) {
+  size_t length = std::min(field.size(), N);
+  for (size_t i = 0; i < length; ++i) out[i] = kAliasChars[static_cast<unsigned char>(field[i])];
+  return static_cast<uint8_t>(length);
 }
 
+// What an alias is made of. Only the first six characters of the base ever show in an alias, and
+// they are also the key of its numbering group.
 struct AliasParts {
-  std::string hostBase;   // the host name without leading dots and without its last extension
-  std::string base;       // upper-cased and sanitized, not yet cut
-  std::string extension;  // upper-cased, sanitized and cut to three
+  std::string_view hostBase;  // without leading dots and without the last extension
+  std::array<char, kGroupKeyLength> base{};
+  std::array<char, kExtensionLength> extension{};
+  uint8_t baseLength = 0;
+  uint8_t extensionLength = 0;
+  uint32_t entry = 0;  // index into the host names
+
+  std::string_view Key() const { return {base.data(), baseLength}; }
+  std::string_view Extension() const { return {extension.data(), extensionLength}; }
 };
 
-AliasParts SplitForAlias(std::string_view name) {
+AliasParts SplitForAlias(std::string_view name, uint32_t entry) {
   name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
   size_t dot = name.rfind('.');
   AliasParts parts;
-  parts.hostBase = std::string(name.substr(0, dot));
-  parts.base = SanitizedField(parts.hostBase);
-  if (parts.base.empty()) parts.base = "_";
+  parts.entry = entry;
+  parts.hostBase = name.substr(0, dot);
+  parts.baseLength = SanitizeInto(parts.hostBase, parts.base);
+  if (parts.baseLength == 0) parts.base[0] = '_', parts.baseLength = 1;
   if (dot != std::string_view::npos)
-    parts.extension = SanitizedField(name.substr(dot + 1)).substr(0, kExtensionLength);
+    parts.extensionLength = SanitizeInto(name.substr(dot + 1), parts.extension);
   return parts;
 }
 
-std::string Alias(const AliasParts& parts, unsigned n) {
-  std::string number = "~" + std::to_string(n);
-  std::string alias = parts.base.substr(0, kBaseLength - number.size()) + number;
-  if (!parts.extension.empty()) alias += "." + parts.extension;
-  return alias;
-}
+// BASE~N.EXT: the base, "~", at most 10 digits, "." and the extension.
+class AliasText {
+ public:
+  AliasText(const AliasParts& parts, unsigned n) {
+    std::array<char, 10> digits{};
+    size_t numberSize =
+        1 + static_cast<size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr -
+                                digits.data());
+    Append(parts.Key().substr(0, kBaseLength - numberSize));
+    Append("~");
+    Append({digits.data(), numberSize - 1});
+    if (parts.extensionLength != 0) Append("."), Append(parts.Extension());
+  }
+  std::string_view View() const { return {text_.data(), size_}; }
 
-// The entries of one numbering group, by host base in byte order.
-using AliasGroup = std::map<std::string, std::vector<size_t>>;
+ private:
+  void Append(std::string_view s) { size_ = s.copy(text_.data() + size_, s.size()) + size_; }
+  std::array<char, kGroupKeyLength + 1 + 10 + 1 + kExtensionLength> text_{};
+  size_t size_ = 0;
+};
+
+// The DOS names given so far, as indices into the names: an open-addressing table, as a
+// directory of thousands of aliases looks up a candidate name or more for each entry.
+class TakenNames {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  explicit TakenNames(const std::vector<std::string>& names)
+      : names_(names), slots_(TableSize(names.size()), kNone) {}
+  bool Contains(std::string_view name) const { return slots_[SlotOf(name)] != kNone; }
+  // The entry that holds the name, or kNone; the caller may put another entry in its place.
+  uint32_t& HolderOf(std::string_view name) { return slots_[SlotOf(name)]; }
+
+ private:
+  // Every entry holds one name at most, so the table stays at most half full.
+  static size_t TableSize(size_t count) { return std::bit_ceil(std::max<size_t>(2 * count, 16)); }
+  size_t SlotOf(std::string_view name) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask)
+      if (slots_[slot] == kNone || names_[slots_[slot]] == name) return slot;
+  }
+  const std::vector<std::string>& names_;
+  std::vector<uint32_t> slots_;
+};
+
+using PartsIt = std::vector<AliasParts>::const_iterator;
 
 class AliasNumbering {
  public:
-  AliasNumbering(const std::vector<AliasParts>& parts, std::vector<std::string>& names,
-                 std::unordered_set<std::string>& taken)
-      : parts_(parts), names_(names), taken_(taken) {}
+  AliasNumbering(std::vector<std::string>& names, TakenNames& taken)
+      : names_(names), taken_(taken) {}
 
-  // Every host base of the group takes the next number that none of its entries' aliases has
-  // taken, so that a PWAD and its information file keep one base.
-  void Number(const AliasGroup& group) {
-    unsigned n = 1;
-    for (const auto& [hostBase, members] : group) {
-      while (!AllFree(members, n)) ++n;
-      for (size_t i : members) Assign(i, n);
-      ++n;
+  // The parts come sorted by group key, then host base, then host name; each group counts
+  // from 1.
+  void NumberGroups(PartsIt first, PartsIt last) {
+    while (first != last) {
+      PartsIt groupEnd =
+          std::find_if(first, last, [&](const AliasParts& p) { return p.Key() != first->Key(); });
+      NumberGroup(first, groupEnd);
+      first = groupEnd;
     }
   }
 
  private:
-  bool AllFree(const std::vector<size_t>& members, unsigned n) const {
-    return std::none_of(members.begin(), members.end(),
-                        [&](size_t i) { return taken_.count(Alias(parts_[i], n)) != 0; });
+  // Every host base of the group takes the next number that none of its entries' aliases has
+  // taken, so that a PWAD and its information file keep one base.
+  void NumberGroup(PartsIt first, PartsIt last) {
+    unsigned n = 1;
+    while (first != last) {
+      PartsIt baseEnd = std::find_if(
+          first, last, [&](const AliasParts& p) { return p.hostBase != first->hostBase; });
+      while (!AllFree(first, baseEnd, n)) ++n;
+      std::for_each(first, baseEnd, [&](const AliasParts& p) { Assign(p, n); });
+      ++n;
+      first = baseEnd;
+    }
+  }
+  bool AllFree(PartsIt first, PartsIt last, unsigned n) const {
+    return std::none_of(
+        first, last, [&](const AliasParts& p) { return taken_.Contains(AliasText(p, n).View()); });
   }
   // Two extensions of one host base can still cut to the same three characters; the later one
   // then takes the next free number of its own.
-  void Assign(size_t i, unsigned n) {
-    while (taken_.count(Alias(parts_[i], n)) != 0) ++n;
-    names_[i] = Alias(parts_[i], n);
-    taken_.insert(names_[i]);
+  void Assign(const AliasParts& parts, unsigned n) {
+    while (taken_.Contains(AliasText(parts, n).View())) ++n;
+    names_[parts.entry] = AliasText(parts, n).View();
+    taken_.HolderOf(names_[parts.entry]) = parts.entry;
   }
 
-  const std::vector<AliasParts>& parts_;
   std::vector<std::string>& names_;
-  std::unordered_set<std::string>& taken_;
+  TakenNames& taken_;
 };
 
-// Where host names claim the same valid DOS name, the first in byte order keeps it; returns
-// the indices of the entries that need an alias.
-std::vector<size_t> KeepValidNames(const std::vector<std::string>& hostNames,
-                                   std::vector<std::string>& names,
-                                   std::unordered_set<std::string>& taken) {
-  std::vector<size_t> order(hostNames.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(),
-            [&](size_t a, size_t b) { return hostNames[a] < hostNames[b]; });
-  std::vector<size_t> needAlias;
-  for (size_t i : order) {
-    std::string upper = UpperAscii(hostNames[i]);
-    if (IsValidDosName(hostNames[i]) && taken.insert(upper).second)
-      names[i] = std::move(upper);
-    else
-      needAlias.push_back(i);
+// Where host names claim the same valid DOS name, the first in byte order keeps it, whatever
+// order they come in; returns the entry that has to take an alias, if any.
+uint32_t ClaimValidName(const std::vector<std::string>& hostNames, uint32_t entry,
+                        std::vector<std::string>& names, TakenNames& taken) {
+  names[entry] = UpperAscii(hostNames[entry]);
+  uint32_t& holder = taken.HolderOf(names[entry]);
+  if (holder != TakenNames::kNone && hostNames[holder] < hostNames[entry]) return entry;
+  uint32_t loser = holder;
+  holder = entry;
+  return loser;
+}
+
+// The parts of the entries that need an alias, ordered for numbering: by group key, then host
+// base, then host name.
+std::vector<AliasParts> KeepValidNames(const std::vector<std::string>& hostNames,
+                                       std::vector<std::string>& names, TakenNames& taken) {
+  std::vector<AliasParts> needAlias;
+  for (uint32_t i = 0; i < hostNames.size(); ++i) {
+    uint32_t loser = IsValidDosName(hostNames[i]) ? ClaimValidName(hostNames, i, names, taken) : i;
+    if (loser == TakenNames::kNone) continue;
+    names[loser].clear();
+    needAlias.push_back(SplitForAlias(hostNames[loser], loser));
   }
+  std::sort(needAlias.begin(), needAlias.end(), [&](const AliasParts& a, const AliasParts& b) {
+    if (a.Key() != b.Key()) return a.Key() < b.Key();
+    if (a.hostBase != b.hostBase) return a.hostBase < b.hostBase;
+    return hostNames[a.entry] < hostNames[b.entry];
+  });
   return needAlias;
 }
 
@@ -136,16 +219,9 @@ bool IsValidDosName(std::string_view name) {
 
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames) {
   std::vector<std::string> names(hostNames.size());
-  std::unordered_set<std::string> taken;
-  std::vector<size_t> needAlias = KeepValidNames(hostNames, names, taken);
-  std::vector<AliasParts> parts(hostNames.size());
-  std::map<std::string, AliasGroup> groups;
-  for (size_t i : needAlias) {
-    parts[i] = SplitForAlias(hostNames[i]);
-    groups[parts[i].base.substr(0, kGroupKeyLength)][parts[i].hostBase].push_back(i);
-  }
-  AliasNumbering numbering(parts, names, taken);
-  for (const auto& [key, group] : groups) numbering.Number(group);
+  TakenNames taken(names);
+  std::vector<AliasParts> needAlias = KeepValidNames(hostNames, names, taken);
+  AliasNumbering(names, taken).NumberGroups(needAlias.begin(), needAlias.end());
   return names;
 }
 

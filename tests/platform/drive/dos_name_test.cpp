@@ -66,6 +66,24 @@ TEST(DosNames, TenthAliasTakesACharacterOffTheBase) {
   EXPECT_EQ(names[9], "LONGN~10.WAD");
 }
 
+// Cutting the base for a two-digit number can make two groups' aliases meet; the group whose
+// key sorts first keeps the alias and the other skips to its next number.
+TEST(DosNames, GroupsWhoseCutBasesMeetAtTenDoNotClash) {
+  std::vector<std::string> hosts;
+  for (int i = 10; i < 20; ++i) hosts.push_back("abcdefgh" + std::to_string(i) + ".wad");
+  for (unsigned mask = 0; mask < 10; ++mask) {  // ten spellings of one base, one group
+    std::string base = "abcde";
+    for (unsigned bit = 0; bit < 5; ++bit)
+      if (mask & (1u << bit)) base[bit] = static_cast<char>(base[bit] - 'a' + 'A');
+    hosts.push_back(base + ".wadx");
+  }
+  std::vector<std::string> names = AssignDosNames(hosts);
+  EXPECT_EQ(names[8], "ABCDEF~9.WAD");
+  EXPECT_EQ(names[9], "ABCDE~11.WAD");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "ABCDE~10.WAD"), 1);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+}
+
 TEST(DosNames, DoNotDependOnTheOrderTheHostGivesThem) {
   std::vector<std::string> hosts = {"b file.wad", "a file.wad", "A FILE.WAD", "c.txt", "C.TXT"};
   std::vector<std::string> first = AssignDosNames(hosts);
