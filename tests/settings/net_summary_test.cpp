@@ -5,17 +5,14 @@
 #include <string>
 
 #include "platform/text_string.h"
+#include "tests/settings/settings_fixture.h"
 
 namespace {
 
-NetEntry DefaultEntry() {
-  ConfigRecord record;
-  ConfigDefaults(record);
-  return record.NetEntries[0];
-}
+using settings_testing::DefaultNetEntry;
 
 NetEntry Dialling(const char* number) {
-  NetEntry entry = DefaultEntry();
+  NetEntry entry = DefaultNetEntry();
   entry.CallPlayer = 1;
   SetPhoneNumber(entry, number);
   return entry;
@@ -32,15 +29,15 @@ TEST(SummaryTextTest, BuildsTheSummaryOfEachEntry) {
   port4.ComPort = 4;
   port4.BaudRate = 1152;
   port4.DeathMatch = 1;
-  NetEntry slow = DefaultEntry();
+  NetEntry slow = DefaultNetEntry();
   slow.BaudRate = 96;
-  NetEntry round = DefaultEntry();
+  NetEntry round = DefaultNetEntry();
   round.BaudRate = 192;
   NetEntry wild = Dialling("1");
   wild.ComPort = 255;
   wild.BaudRate = 65535;
   const SummaryCase cases[] = {
-      {"defaults", DefaultEntry(), "P:1 B:14.4K ANS"},
+      {"defaults", DefaultNetEntry(), "P:1 B:14.4K ANS"},
       {"port 4, 115200, deathmatch, dialling", port4, "P:4 B:115.2K DM DT"},
       {"9600 keeps its fraction", slow, "P:1 B:9.6K ANS"},
       {"19200 has no fraction", round, "P:1 B:19.2K ANS"},

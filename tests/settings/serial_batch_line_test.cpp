@@ -4,14 +4,11 @@
 
 #include "platform/text_string.h"
 #include "settings/serial_batch.h"
+#include "tests/settings/settings_fixture.h"
 
 namespace {
 
-NetEntry DefaultEntry() {
-  ConfigRecord record;
-  ConfigDefaults(record);
-  return record.NetEntries[0];
-}
+using settings_testing::DefaultNetEntry;
 
 struct LineCase {
   const char* name;
@@ -20,14 +17,14 @@ struct LineCase {
 };
 
 NetEntry With(void (*change)(NetEntry&)) {
-  NetEntry entry = DefaultEntry();
+  NetEntry entry = DefaultNetEntry();
   change(entry);
   return entry;
 }
 
 TEST(SerialBatchLineTest, WritesThePiecesInTheirOrder) {
   const LineCase cases[] = {
-      {"defaults", DefaultEntry(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer"},
+      {"defaults", DefaultNetEntry(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer"},
       {"second example", With([](NetEntry& e) {
          e.BaudRate = 96, e.ComPort = 2, e.Skill = 4, e.Episode = 3;
          e.Respawn = 1, e.DeathMatch = 1, e.CallPlayer = 1;
@@ -75,7 +72,7 @@ TEST(SerialBatchLineTest, MonsterOptionsFollowTheirTable) {
       {7, 0, "-ReSpaWn "}, {0, 9, ""},
   };
   for (const MonsterCase& c : cases) {
-    NetEntry entry = DefaultEntry();
+    NetEntry entry = DefaultNetEntry();
     entry.Respawn = c.respawn;
     entry.NoMonsters = c.noMonsters;
     EXPECT_EQ(ToString(SerialBatchLine(entry)),

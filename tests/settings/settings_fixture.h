@@ -48,6 +48,13 @@ inline std::vector<std::string> ChangedOutside(const std::vector<uint8_t>& befor
   return cells;
 }
 
+// Network entry 1 of a new configuration file.
+inline NetEntry DefaultNetEntry() {
+  ConfigRecord record;
+  ConfigDefaults(record);
+  return record.NetEntries[0];
+}
+
 inline std::string Repeat(const std::string& piece, size_t count) {
   std::string s;
   for (size_t i = 0; i < count; ++i) s += piece;
