@@ -20,6 +20,8 @@ struct File {
 
 // Opens an existing file for reading and writing, without truncating it.
 void Reset(File& file, const Text& name, uint16_t recordSize);
+// Opens an existing file for reading only (DOS file mode 0), so a read-only file can be shown.
+void ResetForReading(File& file, const Text& name, uint16_t recordSize);
 // Creates a file (truncating an existing one) for reading and writing.
 void Rewrite(File& file, const Text& name, uint16_t recordSize);
 void Seek(File& file, int32_t record);

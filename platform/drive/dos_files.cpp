@@ -37,13 +37,16 @@ void CloseIfOpen(File& file) {
   file.handle = -1;
 }
 
-// Opens a plain file for reading and writing. The owner's bits decide, also for root: DOS
-// knows no super-user, and a read-only file stays read-only.
-uint16_t OpenExisting(File& file, const std::string& hostPath, int extraFlags) {
+// Opens a plain file for reading and writing, or for reading only (O_RDONLY in flags). The
+// owner's bits decide, also for root: DOS knows no super-user, and a read-only file stays
+// read-only.
+uint16_t OpenExisting(File& file, const std::string& hostPath, int flags) {
   struct stat st;
   if (stat(hostPath.c_str(), &st) != 0) return FileErrorOf(errno);
-  if (!S_ISREG(st.st_mode) || !IsOwnerReadable(st) || !IsOwnerWritable(st)) return kAccessDenied;
-  int fd = open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | extraFlags);
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+  if (!S_ISREG(st.st_mode) || !IsOwnerReadable(st) || (writing && !IsOwnerWritable(st)))
+    return kAccessDenied;
+  int fd = open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return FileErrorOf(errno);
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
@@ -74,7 +77,7 @@ uint16_t Create(File& file, const ResolvedPath& path) {
   struct stat st;
   // A dangling symbolic link is not followed to create a file somewhere else.
   if (stat(path.hostPath.c_str(), &st) != 0) return kAccessDenied;
-  return OpenExisting(file, path.hostPath, O_TRUNC);
+  return OpenExisting(file, path.hostPath, O_RDWR | O_TRUNC);
 }
 
 // Reads until count bytes are in or the file ends; -1 on a read error.
@@ -119,13 +122,16 @@ bool CheckOpen(const File& file) {
   return false;
 }
 
-void Open(File& file, const Text& name, uint16_t recordSize, bool create) {
+enum class OpenMode { kReadWrite, kReadOnly, kCreate };
+
+void Open(File& file, const Text& name, uint16_t recordSize, OpenMode mode) {
   CloseIfOpen(file);
   file.recordSize = recordSize == 0 ? 1 : recordSize;
   ResolvedPath path = ResolvePath(name);
   if (path.error != 0) return SetResult(path.error);
-  if (create) return SetResult(Create(file, path));
-  SetResult(path.exists ? OpenExisting(file, path.hostPath, 0) : kFileNotFound);
+  if (mode == OpenMode::kCreate) return SetResult(Create(file, path));
+  const int flags = mode == OpenMode::kReadOnly ? O_RDONLY : O_RDWR;
+  SetResult(path.exists ? OpenExisting(file, path.hostPath, flags) : kFileNotFound);
 }
 
 }  // namespace
@@ -137,11 +143,15 @@ uint16_t IoResult() {
 }
 
 void Reset(File& file, const Text& name, uint16_t recordSize) {
-  Open(file, name, recordSize, false);
+  Open(file, name, recordSize, OpenMode::kReadWrite);
+}
+
+void ResetForReading(File& file, const Text& name, uint16_t recordSize) {
+  Open(file, name, recordSize, OpenMode::kReadOnly);
 }
 
 void Rewrite(File& file, const Text& name, uint16_t recordSize) {
-  Open(file, name, recordSize, true);
+  Open(file, name, recordSize, OpenMode::kCreate);
 }
 
 void Seek(File& file, int32_t record) {

@@ -67,7 +67,7 @@ std::string FailureLine(const Text& name, uint16_t result) {
 
 std::optional<LoadedFile> Load(const Text& name, std::string& failure) {
   dos::File file;
-  dos::Reset(file, name, 1);
+  dos::ResetForReading(file, name, 1);
   if (const uint16_t result = dos::IoResult(); result != 0) {
     failure = FailureLine(name, result);
     return std::nullopt;

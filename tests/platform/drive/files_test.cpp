@@ -11,20 +11,17 @@ namespace {
 
 class FilesTest : public DriveTest {
  protected:
-  uint16_t ResetCode(const std::string& name) {
+  using OpenFunction = void (*)(dos::File&, const Text&, uint16_t);
+  static uint16_t OpenCode(OpenFunction open, const std::string& name) {
     dos::File file;
-    dos::Reset(file, ToText(name), 1);
+    open(file, ToText(name), 1);
     uint16_t code = dos::IoResult();
     if (code == 0) dos::Close(file);
     return code;
   }
-  uint16_t RewriteCode(const std::string& name) {
-    dos::File file;
-    dos::Rewrite(file, ToText(name), 1);
-    uint16_t code = dos::IoResult();
-    if (code == 0) dos::Close(file);
-    return code;
-  }
+  uint16_t ResetCode(const std::string& name) { return OpenCode(dos::Reset, name); }
+  uint16_t ReadingCode(const std::string& name) { return OpenCode(dos::ResetForReading, name); }
+  uint16_t RewriteCode(const std::string& name) { return OpenCode(dos::Rewrite, name); }
 };
 
 TEST_F(FilesTest, ResetFindsEntriesByDosNameHostNameAndPath) {
@@ -49,18 +46,24 @@ TEST_F(FilesTest, ResultCodesOfOpening) {
   MakeDirectory("sub");
   struct Case {
     const char* name;
-    uint16_t reset, rewrite;
+    uint16_t reset, reading, rewrite;
   };
   const Case cases[] = {
-      {"MISSING.CFG", 2, 0}, {"NOWHERE\\X.CFG", 3, 3},
-      {"LOCKED.CFG", 5, 5},  {"SECRET.CFG", 5, 5},
-      {"SUB", 5, 5},         {"D:\\X.CFG", 3, 3},
-      {"NEW*.CFG", 2, 3},    {"LOCKED.CFG\\X", 3, 3},
+      {"MISSING.CFG", 2, 2, 0}, {"NOWHERE\\X.CFG", 3, 3, 3},
+      {"LOCKED.CFG", 5, 0, 5},  {"SECRET.CFG", 5, 5, 5},
+      {"SUB", 5, 5, 5},         {"D:\\X.CFG", 3, 3, 3},
+      {"NEW*.CFG", 2, 2, 3},    {"LOCKED.CFG\\X", 3, 3, 3},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ResetCode(c.name), c.reset) << "Reset " << c.name;
+    EXPECT_EQ(ReadingCode(c.name), c.reading) << "ResetForReading " << c.name;
     EXPECT_EQ(RewriteCode(c.name), c.rewrite) << "Rewrite " << c.name;
   }
+  dos::File file;
+  dos::ResetForReading(file, "LOCKED.CFG", 1);
+  EXPECT_EQ(dos::BlockWrite(file, "y", 1), 0) << "a file opened for reading takes no writes";
+  EXPECT_NE(dos::IoResult(), 0);
+  dos::Close(file);
   EXPECT_EQ(dir_.Read("locked.cfg"), "x");
 }
 

@@ -113,6 +113,17 @@ TEST(Viewer, ShowsTheFilePageByPageUntilQ) {
   EXPECT_TRUE(machine.keys().ScriptDone());
 }
 
+TEST(Viewer, ShowsAFileWithoutItsOwnersWriteBit) {
+  testing_support::TempDir dir;
+  const std::filesystem::path path = dir.Write("readme.txt", "kept as it is\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  testing_support::HeadlessMachine machine(25);
+  std::string row;
+  machine.keys().Pause([&] { row = Trimmed(RowBytes(Row(1))); }).Type("q");
+  platform::viewer::RunViewer(ToText(path.string()));
+  EXPECT_EQ(row, "kept as it is");
+}
+
 TEST(Viewer, ShowsTerminalEscapesAsCodesOnTheScreen) {
   testing_support::TempDir dir;
   const std::string path = dir.Write("evil.txt", "\x1b]0;title\x07\x1b[2J\n").string();
