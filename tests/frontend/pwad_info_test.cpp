@@ -20,10 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using frontend_testing::GameDirectoryTest;
 using testing_support::AttrAt;
-
-std::vector<uint8_t> VisiblePage() {
-  return std::vector<uint8_t>(bios::VideoMemory(), bios::VideoMemory() + 25 * 160);
-}
+using testing_support::VisiblePage;
 
 // Sets a variable for one test and puts the old value back.
 class ScopedVariable {

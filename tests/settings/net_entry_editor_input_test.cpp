@@ -49,7 +49,7 @@ TEST_F(NetEntryEditorTest, StoredValuesOutsideTheListsAreShownAsStoredAndKept) {
 
 TEST_F(NetEntryEditorTest, NoKeySequenceWritesOutsideTheBoxesItDraws) {
   FillWithWildBytes(Config.NetEntries[1]);
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   std::vector<std::vector<std::string>> strays;
   auto lookForStrays = [&] {
     keys().Pause([&] {
@@ -103,7 +103,7 @@ TEST_F(NetEntryEditorTest, RWithAnUnwritableDirectorySaysSoAndClosesAsEscDoes) {
   testing_support::ScopedCurrentDirectory inDir(dir.path());
   GameDirectory = dos::CurrentDirectory() + "\\";
   ::chmod(dir.path().c_str(), 0555);
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   std::vector<std::string> box;
   Script("ddeR");  // DeathMatch on, then run
   keys().Pause([&] { box = TextRows({11, 9, 69, 9}); });

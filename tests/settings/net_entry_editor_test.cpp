@@ -48,7 +48,7 @@ TEST_F(NetEntryEditorTest, OpensWithItsBoxLegendAndNineFieldLines) {
 }
 
 TEST_F(NetEntryEditorTest, TheSummaryIsYellowWhileOpenAndWhiteWithTheNewValuesAfter) {
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   std::vector<std::string> text, colours;
   Look(text, colours, {56, 20, 80, 20});
   Script("ddepx");  // DeathMatch on

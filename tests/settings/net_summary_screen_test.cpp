@@ -73,7 +73,7 @@ TEST_F(NetEntrySummaryTest, ControlBytesOfAStoredNumberAreDrawnInsideTheLine) {
   entry.CallPlayer = 1;
   const uint8_t stored[] = {200, 7, 8, 10, 13, 24, 26, '9', '9', '9', '9', '9', '9', '9', '9'};
   for (unsigned i = 0; i < sizeof stored; ++i) entry.PhoneNumber[i] = stored[i];
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   LastKey = '1';
   NetEntrySummary(15);
   EXPECT_EQ(ChangedOutside(before, {{56, 18, 80, 18}}), std::vector<std::string>{});
@@ -83,7 +83,7 @@ TEST_F(NetEntrySummaryTest, ControlBytesOfAStoredNumberAreDrawnInsideTheLine) {
 
 TEST_F(NetEntrySummaryTest, AKeyThatIsNoEntryDigitDrawsNothing) {
   DrawAllSummaries();
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   for (uint8_t key : {uint8_t{'0'}, uint8_t{'6'}, uint8_t{'a'}, uint8_t{27}}) {
     LastKey = key;
     NetEntrySummary(15);

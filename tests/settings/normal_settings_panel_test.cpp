@@ -77,7 +77,7 @@ TEST_F(NormalSettingsPanelTest, EscRestoresTheScreenWithTheRowsInTheirNormalColo
   crt::Window(3, 4, 60, 14);
   crt::GotoXY(7, 2);
   crt::SetTextAttr(0x3C);
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   Down(2);
   Enter();  // SoundFx: Yes becomes No
   RunPanel();
@@ -138,7 +138,7 @@ TEST_F(NormalSettingsPanelTest, EnterFlipsTheSoundSwitchesAndATwoStaysOn) {
 }
 
 TEST_F(NormalSettingsPanelTest, SpaceOnThePanelChangesNothing) {
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   keys().Type("    ");
   Down();
   keys().Type(" ");
@@ -156,7 +156,7 @@ TEST_F(NormalSettingsPanelTest, TheSkillRowShowsElevenCharactersOfTheName) {
 
 TEST_F(NormalSettingsPanelTest, StoredValuesOutsideTheirRangesStayInTheirRow) {
   Config.Normal.WarpEpisode = 255, Config.Normal.WarpLevel = 255, Config.Normal.Skill = 9;
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   Down();
   RunPanel();
   EXPECT_EQ(TextRows({2, 18, 24, 19}),
@@ -167,7 +167,7 @@ TEST_F(NormalSettingsPanelTest, StoredValuesOutsideTheirRangesStayInTheirRow) {
 TEST_F(NormalSettingsPanelTest, NoKeySequenceWritesOutsideTheLegendAndTheRows) {
   Config.Normal.WarpEpisode = 9, Config.Normal.WarpLevel = 200, Config.Normal.Skill = 77;
   Config.Normal.SoundFx = 2, Config.Normal.Music = 128, Config.Normal.Sound = 255;
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   std::vector<std::vector<std::string>> strays;
   unsigned row = 1;
   for (int round = 0; round < 20; ++round) {

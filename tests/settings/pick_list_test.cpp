@@ -133,10 +133,10 @@ TEST_F(PickListTest, EnterStoresOnlyTheMarkOfSpace) {
 TEST_F(PickListTest, ClosingRestoresTheScreenWindowAndColours) {
   crt::Window(4, 3, 20, 9);
   crt::GotoXY(2, 5);
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   keys().Type("  \r");
   PickSkill(kLegendOnTop, 2);
-  EXPECT_EQ(Screen(), before);
+  EXPECT_EQ(VisiblePage(), before);
   EXPECT_EQ(crt::WindMin(), 0x0203);
   EXPECT_EQ(crt::WhereX(), 2);
   EXPECT_EQ(crt::WhereY(), 5);

@@ -94,7 +94,7 @@ TEST_F(SerialBatchFileTest, TheMainScreensTKeyStartsTheCurrentEntry) {
 // Handing off the name of a file that is not there would run a missing or stale batch file.
 TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff) {
   ::chmod(dir.path().c_str(), 0555);
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   const Text place = GameDirectory + "vantorB.bat";
   std::vector<std::string> box, colours;
   keys().Pause([&] {
@@ -122,7 +122,7 @@ TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff
   EXPECT_EQ(colours[0].substr(0, 49), std::string(49, 'k'));
   EXPECT_EQ(WaitingKeystrokes(), "");
   EXPECT_EQ(LastKey, 0);
-  EXPECT_EQ(Screen(), before);
+  EXPECT_EQ(VisiblePage(), before);
   EXPECT_TRUE(keys().ScriptDone());
 }
 

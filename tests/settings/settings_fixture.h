@@ -22,12 +22,7 @@ namespace settings_testing {
 using testing_support::Area;
 using testing_support::AttributeRows;
 using testing_support::TextRows;
-
-// The visible page, character and attribute bytes.
-inline std::vector<uint8_t> Screen(uint8_t rows = 25) {
-  const uint8_t* video = bios::VideoMemory();
-  return std::vector<uint8_t>(video, video + rows * 160);
-}
+using testing_support::VisiblePage;
 
 inline bool Inside(const Area& area, unsigned x, unsigned y) {
   return x >= area.x1 && x <= area.x2 && y >= area.y1 && y <= area.y2;
@@ -36,7 +31,7 @@ inline bool Inside(const Area& area, unsigned x, unsigned y) {
 // The cells, as "(x,y)", that differ from before and lie in none of the allowed areas.
 inline std::vector<std::string> ChangedOutside(const std::vector<uint8_t>& before,
                                                std::initializer_list<Area> allowed) {
-  const std::vector<uint8_t> now = Screen(static_cast<uint8_t>(before.size() / 160));
+  const std::vector<uint8_t> now = VisiblePage(static_cast<unsigned>(before.size() / 160));
   std::vector<std::string> cells;
   for (unsigned i = 0; i < now.size(); i += 2) {
     const unsigned x = i % 160 / 2 + 1, y = i / 160 + 1;

@@ -130,11 +130,11 @@ TEST_F(WarpGridTest, ACellOutsideTheGridShowsNoMark) {
 }
 
 TEST_F(WarpGridTest, LeavingRestoresEveryCell) {
-  const std::vector<uint8_t> before = Screen();
+  const std::vector<uint8_t> before = VisiblePage();
   Down(5);
   keys().Type("  \r");
   WarpGrid();
-  EXPECT_EQ(Screen(), before);
+  EXPECT_EQ(VisiblePage(), before);
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ char Letter(uint8_t attribute, const AttributeLegend& legend) {
 
 }  // namespace
 
+std::vector<uint8_t> VisiblePage(unsigned rows) {
+  const uint8_t* video = bios::VideoMemory();
+  return std::vector<uint8_t>(video, video + rows * 160);
+}
+
 Area Row(unsigned y) {
   return {1, y, 80, y};
 }

@@ -15,6 +15,9 @@ struct Area {
 // The whole of one row.
 Area Row(unsigned y);
 
+// The visible page of a screen of rows rows, character and attribute bytes.
+std::vector<uint8_t> VisiblePage(unsigned rows = 25);
+
 uint8_t CharAt(unsigned x, unsigned y);
 uint8_t AttrAt(unsigned x, unsigned y);
 
