@@ -34,7 +34,12 @@ const char* HostValue(std::string_view name) {
 
 std::string DosDirectory(std::string_view hostDir) {
   if (hostDir.empty()) return ".";  // an empty host PATH entry stands for the current directory
-  if (hostDir[0] == '/') return DosPathOf(std::string(hostDir));
+  if (hostDir[0] == '/') {
+    // A directory's alias may move when a sibling arrives; the text told here keeps naming it.
+    std::string dos = DosPathOf(std::string(hostDir));
+    RememberDirectory(dos, std::string(hostDir));
+    return dos;
+  }
   std::string relative(hostDir);
   for (char& c : relative)
     if (c == '/') c = '\\';

@@ -125,23 +125,42 @@ struct Remembered {
   std::string hostPath;
 };
 
-Remembered& RememberedDirectory() {
-  static Remembered remembered;
+// The directories a program was told (its current directory, the PATH entries), newest last.
+std::vector<Remembered>& RememberedDirectories() {
+  static std::vector<Remembered> remembered;
   return remembered;
 }
 
-// For a path from the root under the remembered directory: its host path, and the rest of the
-// path left to walk.
+constexpr size_t kRememberedLimit = 64;
+
+bool IsUnder(std::string_view path, std::string_view top, std::string_view separators) {
+  return path.compare(0, top.size(), top) == 0 &&
+         (path.size() == top.size() || separators.find(path[top.size()]) != std::string::npos);
+}
+
+// For a path from the root under a remembered directory (the longest that holds it): its host
+// path, and the rest of the path left to walk.
 bool StartFromRemembered(std::string_view& path, std::string& hostDir) {
-  const Remembered& r = RememberedDirectory();
   std::string upper = "C:" + UpperAscii(path);
-  size_t n = r.dosPath.size();
-  if (n == 0 || upper.compare(0, n, r.dosPath) != 0) return false;
-  if (upper.size() > n && upper[n] != '\\' && upper[n] != '/') return false;
-  if (!IsDirectory(r.hostPath)) return false;
-  hostDir = r.hostPath;
-  path.remove_prefix(std::min(n - 2 + 1, path.size()));
+  const Remembered* best = nullptr;
+  for (const Remembered& r : RememberedDirectories())
+    if (IsUnder(upper, r.dosPath, "\\/") &&
+        (best == nullptr || r.dosPath.size() > best->dosPath.size()))
+      best = &r;
+  if (best == nullptr || !IsDirectory(best->hostPath)) return false;
+  hostDir = best->hostPath;
+  path.remove_prefix(std::min(best->dosPath.size() - 2 + 1, path.size()));
   return true;
+}
+
+// The remembered directory, the longest, that holds a host path; nullptr when none does.
+const Remembered* RememberedAbove(const std::string& hostPath) {
+  const Remembered* best = nullptr;
+  for (const Remembered& r : RememberedDirectories())
+    if (IsUnder(hostPath, r.hostPath, "/") &&
+        (best == nullptr || r.hostPath.size() > best->hostPath.size()))
+      best = &r;
+  return best;
 }
 
 // Takes "C:" off; false for any other drive.
@@ -183,14 +202,12 @@ std::string HostWorkingDirectory() {
 }
 
 std::string DosPathOf(const std::string& hostPath) {
-  // Under the directory a program was told, its text stays as told.
-  const Remembered& r = RememberedDirectory();
-  bool under = !r.hostPath.empty() && hostPath.compare(0, r.hostPath.size(), r.hostPath) == 0 &&
-               (hostPath.size() == r.hostPath.size() || hostPath[r.hostPath.size()] == '/');
-  std::string dos = under ? r.dosPath : "C:";
-  std::string dir = under ? r.hostPath : "/";
+  // Under a directory a program was told, its text stays as told.
+  const Remembered* r = RememberedAbove(hostPath);
+  std::string dos = r != nullptr ? r->dosPath : "C:";
+  std::string dir = r != nullptr ? r->hostPath : "/";
   for (std::string_view component :
-       SplitComponents(std::string_view(hostPath).substr(under ? r.hostPath.size() : 0))) {
+       SplitComponents(std::string_view(hostPath).substr(r != nullptr ? r->hostPath.size() : 0))) {
     if (component.empty()) continue;
     uint16_t error = 0;
     auto listing = ListDirectory(dir, error);
@@ -204,7 +221,12 @@ std::string DosPathOf(const std::string& hostPath) {
 void RememberDirectory(const std::string& dosPath, const std::string& hostPath) {
   std::string upper = UpperAscii(dosPath);
   if (upper.size() <= 3) return;  // the root has no alias to keep
-  RememberedDirectory() = {upper, hostPath};
+  std::vector<Remembered>& all = RememberedDirectories();
+  // A text or a directory told anew replaces what was told before.
+  std::erase_if(all,
+                [&](const Remembered& r) { return r.dosPath == upper || r.hostPath == hostPath; });
+  if (all.size() == kRememberedLimit) all.erase(all.begin());
+  all.push_back({upper, hostPath});
 }
 
 }  // namespace platform::drive

@@ -44,6 +44,16 @@ TEST_F(EnvTest, PathIsToldAsDosDirectories) {
   EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG_N~1;C:\\;bin\\local;."));
 }
 
+TEST_F(EnvTest, ToldPathKeepsNamingItsDirectoriesWhenASiblingMovesTheAliases) {
+  MakeDirectory("viewer tools b");
+  Touch("viewer tools b/list.com");
+  ScopedVariable path("PATH", (dir_.path() / "viewer tools b").string());
+  const Text told = dos::GetEnv("PATH");
+  ASSERT_TRUE(ToString(told).ends_with("\\VIEWER~1")) << told;
+  MakeDirectory("viewer tools a");  // sorts first: VIEWER~1 is now its alias
+  EXPECT_EQ(dos::FSearch("LIST.COM", told), told + "\\LIST.COM");
+}
+
 TEST_F(EnvTest, ComspecFromTheHostWhenSet) {
   ScopedVariable comspec("COMSPEC", "/opt/dos/command.com");
   EXPECT_EQ(dos::GetEnv("COMSPEC"), Text("/opt/dos/command.com"));
