@@ -1,6 +1,6 @@
 #include "frontend/catalogue.h"
 
-#include <array>
+#include <vector>
 
 #include "frontend/slots.h"
 #include "frontend/state/config_record.h"
@@ -19,7 +19,8 @@ uint8_t LastRow = 0;
 
 namespace {
 
-std::array<CatalogueEntry, kCatalogueCapacity + 1> Catalogue;  // index 0 stays empty
+// Grows with the directory; index 0 stays empty.
+std::vector<CatalogueEntry> Catalogue(1);
 
 Text WithoutSpaces(Text text) {
   for (int at = text.FindChar(' '); at >= 0; at = text.FindChar(' ')) text.Delete(at, 1);
@@ -46,9 +47,10 @@ void WriteWithinLine(const Text& text) {
 }
 
 void AddFoundEntries(dos::SearchRec& rec) {
-  for (; dos::DosError() == 0 && CatalogueCount < kCatalogueCapacity; dos::FindNext(rec)) {
+  for (; dos::DosError() == 0 && CatalogueCount < kCatalogueLimit; dos::FindNext(rec)) {
     if (rec.name == Text("DOOM.WAD")) continue;
-    Catalogue[++CatalogueCount] = CatalogueEntry{rec.name, rec.size};
+    Catalogue.push_back(CatalogueEntry{rec.name, rec.size});
+    ++CatalogueCount;
   }
 }
 
@@ -81,6 +83,7 @@ const CatalogueEntry& CatalogueAt(uint16_t n) {
 
 void FillCatalogue() {
   CatalogueCount = 0;
+  Catalogue.resize(1);
   dos::SearchRec rec;
   dos::FindFirst(GameDirectory + "*.Wad", dos::kAnyFile, rec);
   if (dos::DosError() != 0) {

@@ -10,15 +10,15 @@ struct CatalogueEntry {
   int32_t size = 0;
 };
 
-// Names past this many are left out of the list.
-constexpr uint16_t kCatalogueCapacity = 3620;
+// The count is 16-bit: names past this many are left out of the list.
+constexpr uint16_t kCatalogueLimit = 65535;
 
 // The catalogue line last remembered as shown in the match colour. Its row is that of the
 // catalogue window; it runs out of 1 .. LastRow while the line has scrolled out of view.
 struct MatchLine {
   uint16_t entry = 0;  // 0 = none
   uint8_t column = 1;
-  int16_t row = 0;
+  int32_t row = 0;  // wide enough for a scroll through the whole catalogue
 };
 
 extern uint16_t CatalogueCount;

@@ -164,16 +164,22 @@ TEST_F(CatalogueTest, AHugeSizeStaysOnItsLine) {
   EXPECT_EQ(Line(2), " B       .WAD   0K");
 }
 
-TEST_F(CatalogueTest, StopsAtItsCapacity) {
-  for (unsigned n = 0; n < 3700; ++n) {
+// The list is not cut short at the 3620 entries of the old fixed table.
+TEST_F(CatalogueTest, GrowsWithTheDirectoryAndScrollsToItsLastEntry) {
+  constexpr unsigned kWads = 3700;
+  for (unsigned n = 0; n < kWads; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "%05u.WAD", n);
     WriteWad(name, 0);
   }
   StartLoop();
-  EXPECT_EQ(CatalogueCount, kCatalogueCapacity);
-  EXPECT_EQ(ToString(CatalogueAt(kCatalogueCapacity).name), "03619.WAD");
-  EXPECT_EQ(ToString(CatalogueAt(kCatalogueCapacity + 1).name), "");
+  ASSERT_EQ(CatalogueCount, kWads);
+  EXPECT_EQ(ToString(CatalogueAt(kWads).name), "03699.WAD");
+  EXPECT_EQ(ToString(CatalogueAt(kWads + 1).name), "");
+  Press(208, kWads);
+  EXPECT_EQ(SelectedEntry, kWads);
+  EXPECT_EQ(Line(19), " 03699   .WAD   0K");
+  EXPECT_EQ(AttrAt(30, 22), kHighlight);
 }
 
 }  // namespace
