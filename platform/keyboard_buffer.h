@@ -11,7 +11,7 @@ class KeyboardBuffer {
   // Returns false, and keeps nothing, when the buffer is full.
   constexpr bool Store(uint16_t keystroke) {
     if (count_ == kCapacity) return false;
-    keys_[(head_ + count_) % kCapacity] = keystroke;
+    keys_[Wrapped(head_ + count_)] = keystroke;
     ++count_;
     return true;
   }
@@ -22,13 +22,19 @@ class KeyboardBuffer {
   constexpr uint16_t Take() {
     if (count_ == 0) return 0;
     uint16_t k = keys_[head_];
-    head_ = (head_ + 1) % kCapacity;
+    head_ = Wrapped(head_ + 1);
     --count_;
     return k;
   }
   constexpr void Clear() { head_ = count_ = 0; }
 
  private:
+  // Positions stay below twice the capacity, so one subtraction wraps them (a division costs the
+  // stub's small file more).
+  static constexpr unsigned Wrapped(unsigned position) {
+    return position >= kCapacity ? position - kCapacity : position;
+  }
+
   uint16_t keys_[kCapacity] = {};
   unsigned head_ = 0;
   unsigned count_ = 0;

@@ -51,14 +51,14 @@ Text StubArgsOf(const Text& programTail) {
   return args;
 }
 
-Text StubListWithArgs(const uint8_t* storedField, const Text& programTail) {
-  Text list;
-  AppendStubList(list, storedField);
-  list.Append(' ');
-  AppendWords(list, programTail);
-  return list;
-}
-
-Text StubCommandTail(const Text& stubList) {
-  return Text("/C Doom_O -file ") += stubList;
+// Built straight into the one text: the list and the arguments together are at most 118 + 255
+// characters, so cutting the list at 255 before the prefix goes in front would change nothing.
+Text StubCommandTail(const uint8_t* storedField, const Text& programTail) {
+  Text tail;
+  for (const char* ch = "/C Doom_O -file "; *ch != '\0'; ++ch)
+    tail.Append(static_cast<uint8_t>(*ch));
+  AppendStubList(tail, storedField);
+  tail.Append(' ');
+  AppendWords(tail, programTail);
+  return tail;
 }

@@ -6,10 +6,9 @@
 
 #include "platform/text.h"
 
-// The stored list, trimmed, + " " + the stub's arguments.
-Text StubListWithArgs(const uint8_t* storedField, const Text& programTail);
-// The tail for the interpreter: "/C Doom_O -file " + that list.
-Text StubCommandTail(const Text& stubList);
+// The tail for the interpreter: "/C Doom_O -file " + the stored list, trimmed, + " " + the
+// stub's arguments, its first 255 characters.
+Text StubCommandTail(const uint8_t* storedField, const Text& programTail);
 
 // The field's text (its length byte, at most 117, then the characters) without the spaces at
 // its ends; the runs of spaces between the names stay.

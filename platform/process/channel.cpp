@@ -54,12 +54,18 @@ void CloseChannel(Channel& channel, KeyboardBuffer& keys) {
   channel.path[0] = '\0';
 }
 
-bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys) {
+bool WriteToOwnChannel(char* const* envp, const uint8_t* bytes, unsigned count) {
   const char* path = FindTagged(envp, kChannelVariable, sys::GetPid());
   if (path == nullptr) return false;
   constexpr int kFlags = sys::kWriteOnly | sys::kAppend | sys::kNoFollow | sys::kCloseOnExec;
   long fd = sys::Open(path, kFlags);
   if (fd < 0) return false;
+  bool written = sys::Write(static_cast<int>(fd), bytes, count) == static_cast<long>(count);
+  sys::Close(static_cast<int>(fd));
+  return written;
+}
+
+bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys) {
   uint8_t bytes[2 * KeyboardBuffer::kCapacity];
   unsigned count = 0;
   for (KeyboardBuffer copy = keys; !copy.Empty(); count += 2) {
@@ -67,10 +73,9 @@ bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys) {
     bytes[count] = static_cast<uint8_t>(key & 0xFF);
     bytes[count + 1] = static_cast<uint8_t>(key >> 8);
   }
-  bool written = sys::Write(static_cast<int>(fd), bytes, count) == static_cast<long>(count);
-  sys::Close(static_cast<int>(fd));
-  if (written) keys.Clear();
-  return written;
+  if (!WriteToOwnChannel(envp, bytes, count)) return false;
+  keys.Clear();
+  return true;
 }
 
 }  // namespace spawn

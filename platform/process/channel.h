@@ -20,5 +20,8 @@ void CloseChannel(Channel& channel, KeyboardBuffer& keys);
 // Appends keys to the channel tagged with our pid and empties keys; false, keeping keys, when
 // there is no such channel or it cannot be written.
 bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys);
+// Appends count bytes of keystroke pairs to the channel tagged with our pid; false when there is
+// no such channel or it cannot be written.
+bool WriteToOwnChannel(char* const* envp, const uint8_t* bytes, unsigned count);
 
 }  // namespace spawn

@@ -45,15 +45,18 @@ class Builder {
     while (n > 0) Add(digits[--n]);
     return *this;
   }
-  constexpr Builder& AddHexByte(unsigned byte) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    return Add(kDigits[(byte >> 4) & 15]).Add(kDigits[byte & 15]);
-  }
+  constexpr Builder& AddHexByte(unsigned byte) { return AddHexDigit(byte >> 4).AddHexDigit(byte); }
   constexpr unsigned size() const { return length_; }
   constexpr bool Overflowed() const { return overflowed_; }
   constexpr const char* c_str() const { return buffer_; }
 
  private:
+  // Worked out rather than looked up: a digit table is copied onto the stack at every call.
+  constexpr Builder& AddHexDigit(unsigned value) {
+    value &= 15;
+    return Add(static_cast<char>(value < 10 ? '0' + value : 'a' - 10 + value));
+  }
+
   char* buffer_;
   unsigned capacity_;
   unsigned length_ = 0;

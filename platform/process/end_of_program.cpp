@@ -18,42 +18,51 @@ bool IsEnter(uint16_t key) {
   return (key & 0xFF) == kCarriageReturn;
 }
 
-// The keystrokes in order, out of the ring buffer.
+// The keystrokes in order, out of the ring buffer, already as the channel holds them: character
+// code, then scan code.
 struct KeyList {
-  uint16_t keys[KeyboardBuffer::kCapacity];
+  uint8_t bytes[2 * KeyboardBuffer::kCapacity];
   unsigned count = 0;
+
+  uint8_t Character(unsigned i) const { return bytes[2 * i]; }
+  uint8_t Scan(unsigned i) const { return bytes[2 * i + 1]; }
+  bool IsEnter(unsigned i) const { return Character(i) == kCarriageReturn; }
 };
 
 KeyList TakeAll(KeyboardBuffer& keys) {
   KeyList list;
-  while (!keys.Empty()) list.keys[list.count++] = keys.Take();
+  for (; !keys.Empty(); ++list.count) {
+    uint16_t key = keys.Take();
+    list.bytes[2 * list.count] = static_cast<uint8_t>(key & 0xFF);
+    list.bytes[2 * list.count + 1] = static_cast<uint8_t>(key >> 8);
+  }
   return list;
 }
 
 // The characters of keys [from, to).
 Text CharactersOf(const KeyList& list, unsigned from, unsigned to) {
   Text text;
-  for (unsigned i = from; i < to; ++i) text.Append(static_cast<uint8_t>(list.keys[i] & 0xFF));
+  for (unsigned i = from; i < to; ++i) text.Append(list.Character(i));
   return text;
 }
 
 // The number of keystrokes up to and including the last carriage return.
 unsigned CompleteLength(const KeyList& list) {
   unsigned complete = list.count;
-  while (complete > 0 && !IsEnter(list.keys[complete - 1])) --complete;
+  while (complete > 0 && !list.IsEnter(complete - 1)) --complete;
   return complete;
 }
 
 // Only lines that are more than a carriage return are commands.
 bool HasCommand(const KeyList& lines) {
   for (unsigned i = 0; i < lines.count; ++i)
-    if (!IsEnter(lines.keys[i])) return true;
+    if (!lines.IsEnter(i)) return true;
   return false;
 }
 
 void ReportEveryLine(const KeyList& lines, const char* notice) {
   for (unsigned start = 0, i = 0; i < lines.count; ++i) {
-    if (!IsEnter(lines.keys[i])) continue;
+    if (!lines.IsEnter(i)) continue;
     if (i > start) ReportLine(notice, CharactersOf(lines, start, i));
     start = i + 1;
   }
@@ -65,7 +74,7 @@ void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& line
   chars::Builder entry(typedEntry, sizeof typedEntry);
   entry.Add(kTypedVariable).Add('=').AddDecimal(static_cast<unsigned long>(sys::GetPid())).Add(':');
   for (unsigned i = 0; i < lines.count; ++i)
-    entry.AddHexByte(lines.keys[i] >> 8).AddHexByte(lines.keys[i] & 0xFF);
+    entry.AddHexByte(lines.Scan(i)).AddHexByte(lines.Character(i));
   const char* extra[] = {typedEntry, nullptr};
   char* argv[] = {const_cast<char*>(comspec), nullptr};
   char** childEnvp = BuildChildEnvironment(envp, extra);
@@ -77,8 +86,9 @@ void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& line
 }  // namespace
 
 void HandOffAtEnd(char* const* envp, KeyboardBuffer& keys) {
-  if (keys.Empty() || AppendToOwnChannel(envp, keys)) return;
+  if (keys.Empty()) return;
   KeyList lines = TakeAll(keys);
+  if (WriteToOwnChannel(envp, lines.bytes, 2 * lines.count)) return;
   unsigned complete = CompleteLength(lines);
   if (complete < lines.count)
     ReportLine("Typed but never entered, so not run", CharactersOf(lines, complete, lines.count));

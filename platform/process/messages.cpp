@@ -13,24 +13,29 @@ char Shown(uint8_t ch) {
   return ch >= 32 && ch < 127 ? static_cast<char>(ch) : '?';
 }
 
-// Narrow fields: the table lies in the stub's small file.
+// The reasons one after another, each ended by its NUL, and a table of bytes: the stub's small
+// file has no room for a pointer per row.
+constexpr char kReasonTexts[] =
+    "file not found\0a part of the path is not a directory\0access denied\0it is a directory\0"
+    "the file is busy being written\0not enough memory\0no process could be made\0"
+    "arguments or environment too large\0not an executable\0system error";
 struct Reason {
   int8_t error;
   uint8_t dosError;
-  const char* text;
+  uint8_t text;  // which of kReasonTexts
 };
 constexpr Reason kReasons[] = {
-    {sys::kNoSuchFile, 2, "file not found"},
-    {sys::kNotDirectory, 3, "a part of the path is not a directory"},
-    {sys::kAccessDenied, 5, "access denied"},
-    {sys::kNotPermitted, 5, "access denied"},
-    {sys::kIsDirectory, 5, "it is a directory"},
-    {sys::kTextBusy, 5, "the file is busy being written"},
-    {sys::kNoMemory, 8, "not enough memory"},
-    {sys::kTryAgain, 8, "no process could be made"},
-    {sys::kTooLarge, 10, "arguments or environment too large"},
-    {sys::kNotExecutable, 11, "not an executable"},
-    {0, 2, "system error"},  // any other error: the last row, which the search always reaches
+    {sys::kNoSuchFile, 2, 0},
+    {sys::kNotDirectory, 3, 1},
+    {sys::kAccessDenied, 5, 2},
+    {sys::kNotPermitted, 5, 2},
+    {sys::kIsDirectory, 5, 3},
+    {sys::kTextBusy, 5, 4},
+    {sys::kNoMemory, 8, 5},
+    {sys::kTryAgain, 8, 6},
+    {sys::kTooLarge, 10, 7},
+    {sys::kNotExecutable, 11, 8},
+    {0, 2, 9},  // any other error: the last row, which the search always reaches
 };
 constexpr unsigned kReasonCount = sizeof kReasons / sizeof kReasons[0];
 static_assert(kReasonCount == 11);
@@ -39,6 +44,12 @@ const Reason& ReasonOf(long error) {
   unsigned i = 0;
   while (i + 1 < kReasonCount && kReasons[i].error != error) ++i;
   return kReasons[i];
+}
+
+const char* TextOf(const Reason& reason) {
+  const char* text = kReasonTexts;
+  for (unsigned skipped = 0; skipped < reason.text; ++skipped) text += chars::Length(text) + 1;
+  return text;
 }
 
 void Emit(const chars::Builder& line) {
@@ -55,7 +66,7 @@ uint16_t ReportCannotStart(const char* name, long error) {
     line.Add(Shown(static_cast<uint8_t>(name[i])));
   line.Add(chars::Length(name) > kShownNameLength ? "...\": " : "\": ");
   const Reason& reason = ReasonOf(error);
-  line.Add(*name == '\0' ? "no program named" : reason.text);
+  line.Add(*name == '\0' ? "no program named" : TextOf(reason));
   Emit(line.Add(".\n"));
   return reason.dosError;
 }

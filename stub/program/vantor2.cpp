@@ -24,13 +24,12 @@ constexpr uint16_t kEnterKeystroke = 0x000D;
 
 [[noreturn]] void RunStub(int argc, char** argv, char** envp) {
   KeyboardBuffer keys;  // the stub's own BIOS keyboard buffer
-  Text stubList =
-      StubListWithArgs(__ehdr_start + kStoredFieldOffset, spawn::ProgramTail(envp, argc, argv));
+  Text commandTail =
+      StubCommandTail(__ehdr_start + kStoredFieldOffset, spawn::ProgramTail(envp, argc, argv));
   spawn::InitSpawnKit(".", 255, 20, 0);
   keys.Store(kEnterKeystroke);  // lost without notice when the buffer is full, as on DOS
   char comspec[spawn::kPathCapacity];
   spawn::FindComspec(envp, comspec);
-  Text commandTail = StubCommandTail(stubList);
   spawn::SpawnProgram(comspec, commandTail, envp, keys);
   spawn::HandOffAtEnd(envp, keys);
   sys::ExitProcess(0);

@@ -22,7 +22,7 @@ StoredField FieldWith(const std::vector<std::string>& names) {
 }
 
 std::string TailFor(const StoredField& field, const std::string& stubTail) {
-  return ToString(StubCommandTail(StubListWithArgs(field.bytes, ToText(stubTail))));
+  return ToString(StubCommandTail(field.bytes, ToText(stubTail)));
 }
 
 struct TailCase {
