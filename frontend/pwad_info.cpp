@@ -49,13 +49,18 @@ void WriteInfoFileMissing(const Text& infoName) {
   WriteColourText(" is called " + infoName + Code(kLineEnd));
 }
 
+// An extended key is taken whole, so that its scan code is not read later as a typed letter.
+void WaitForAnyKey() {
+  if (crt::ReadKey() == 0) crt::ReadKey();
+}
+
 void ShowMessageBox(bool infoFound, bool viewerFound, const Text& infoName) {
   DrawSingleBox(10, 8, 70, 17, 0, 15);
   if (!viewerFound) WriteViewerMissing();
   if (!infoFound) WriteInfoFileMissing(infoName);
   WriteColourText(Code(kLineEnd) + Code(kLightGreen) + Code(kMagenta) +
                   "                      Press Any Key");
-  crt::ReadKey();
+  WaitForAnyKey();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frontend/main_loop.h"
 #include "frontend/state/game_state.h"
 #include "platform/bios.h"
+#include "platform/console.h"
 #include "platform/text_string.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using frontend_testing::GameDirectoryTest;
+using platform::terminal::ExtendedKey;
 using testing_support::AttrAt;
 using testing_support::VisiblePage;
 
@@ -115,6 +117,15 @@ TEST_F(PwadInfoTest, EmptyCatalogueAsksForAnEmptyName) {
   ASSERT_GE(box.size(), 3u);
   EXPECT_EQ(box[1], " .  The file that this program looks for");
   EXPECT_EQ(box[2], " is called " + ToString(GameDirectory) + "TXT");
+}
+
+// Taking only the 0 of an extended key would leave its scan code to be read later as a typed
+// letter (Down's 80 as a "P" in the next field edited).
+TEST_F(PwadInfoTest, AnExtendedKeyClosesTheBoxWholly) {
+  StartLoop();
+  keys().Extended(ExtendedKey::kDown).Type("x");
+  HandleKey('I');
+  EXPECT_EQ(crt::ReadKey(), 'x');
 }
 
 struct ViewerRun {
