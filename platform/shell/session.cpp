@@ -27,11 +27,12 @@ void ShowPrompt() {
 }
 
 // The characters of keystrokes left without a carriage return: they begin the next line, as if
-// typed before the user's own typing.
-Text TakeUnfinishedLine() {
+// typed before the user's own typing. They stay in the buffer until that line is complete, so
+// that an input ending first hands them on instead of losing them.
+Text UnfinishedLine() {
   Text line;
-  while (!Keys().Empty()) {
-    uint8_t ch = static_cast<uint8_t>(Keys().Take() & 0xFF);
+  for (KeyboardBuffer keys = Keys(); !keys.Empty();) {
+    uint8_t ch = static_cast<uint8_t>(keys.Take() & 0xFF);
     if (ch != 0) line.Append(ch);
   }
   return line;
@@ -45,10 +46,11 @@ bool NextLine(LineReader& input, Text& line) {
     Say("\n");
     return true;
   }
-  Text typed = TakeUnfinishedLine();
+  Text typed = UnfinishedLine();
   SayShown(typed);
   Text rest;
   if (!input.ReadLine(rest)) return Say("\n"), false;
+  Keys().Clear();
   line = typed + rest;
   return true;
 }

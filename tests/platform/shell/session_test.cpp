@@ -1,0 +1,66 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/platform/shell/shell_fixture.h"
+#include "tests/support/child_process.h"
+
+namespace shell_tests {
+namespace {
+
+// The interpreter's standard input taken from a file of the test's own while it lives.
+class StandardInputFrom {
+ public:
+  explicit StandardInputFrom(const fs::path& file)
+      : saved_(dup(STDIN_FILENO)), file_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    dup2(file_, STDIN_FILENO);
+  }
+  ~StandardInputFrom() {
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+    close(file_);
+  }
+  StandardInputFrom(const StandardInputFrom&) = delete;
+  StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+ private:
+  int saved_;
+  int file_;
+};
+
+class SessionTest : public ShellTest {
+ protected:
+  // Runs command.com on the input, with the recorder leaving `leave` each time it runs.
+  testing_support::ChildRun RunInterpreter(const std::string& input, const std::string& leave) {
+    StandardInputFrom in(dir_.Write("input.txt", input));
+    testing_support::Environment environment;
+    environment.Set("PATH", std::string(VANTOR_BIN_DIR) + ":/usr/bin:/bin")
+        .Set("RECORD_FILE", (dir_.path() / "record.txt").string())
+        .Set("RECORD_LEAVE", leave);
+    testing::internal::CaptureStdout();
+    testing_support::ChildRun run =
+        testing_support::RunChild(VANTOR_BIN_DIR "/command.com", "", environment);
+    shown_ = testing::internal::GetCapturedStdout();
+    return run;
+  }
+  std::string shown_;  // what the interpreter printed
+};
+
+// Keystrokes a program left without Enter begin the next line; when the input ends before that
+// line does, they stay in the buffer and go back to whoever started the interpreter.
+TEST_F(SessionTest, AnUnfinishedTypedLineIsHandedOnWhenTheInputEnds) {
+  testing_support::ChildRun run = RunInterpreter("record_run\n", "abc");
+  EXPECT_EQ(run.result.dosError, 0);
+  EXPECT_EQ(testing_support::Typed(run.keys), "abc");
+}
+
+TEST_F(SessionTest, AnUnfinishedTypedLineBeginsTheUsersNextLine) {
+  RunInterpreter("record_run\n_run second\n", "record");
+  EXPECT_NE(shown_.find(">record"), std::string::npos) << shown_;
+  EXPECT_NE(Recorded().find("arg=second"), std::string::npos) << Recorded();
+}
+
+}  // namespace
+}  // namespace shell_tests
