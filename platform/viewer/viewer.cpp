@@ -60,6 +60,8 @@ bool IsDirectory(const Text& name) {
 // The reason a file cannot be shown, as one line.
 std::string FailureLine(const Text& name, uint16_t result) {
   const std::string shown = ToString(name);
+  // An empty name would be taken for the current directory.
+  if (name.empty()) return "LIST: no file named";
   if (IsDirectory(name)) return "LIST: " + shown + " is a directory";
   if (result == 2 || result == 3) return "LIST: " + shown + " not found";
   return "LIST: " + shown + " cannot be read";

@@ -144,7 +144,8 @@ TEST(Viewer, TellsInOneLineWhyAFileCannotBeShown) {
        {std::pair{missing, "LIST: " + missing + " not found"},
         std::pair<std::string, std::string>{"NOPE.TXT", "LIST: NOPE.TXT not found"},
         std::pair{directory, "LIST: " + directory + " is a directory"},
-        std::pair<std::string, std::string>{"SUB", "LIST: SUB is a directory"}}) {
+        std::pair<std::string, std::string>{"SUB", "LIST: SUB is a directory"},
+        std::pair<std::string, std::string>{"", "LIST: no file named"}}) {
     testing_support::HeadlessMachine machine(25);
     std::string shown;
     machine.keys().Pause([&] { shown = Trimmed(RowBytes(Row(1))); }).Type("x");
