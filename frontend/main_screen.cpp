@@ -9,6 +9,7 @@
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "settings/glyph_text.h"
 #include "stub/slot_texts.h"
 
 namespace {
@@ -123,10 +124,15 @@ void DrawNormalSettingsPanel() {
   WriteSettingLine("  Sound   : " + YesNo(normal.Sound != 0));
 }
 
+// A cell read from the stub may hold any byte, so the names are drawn as glyphs: the console's
+// codes would move the writing out of the cell and scroll the panel.
 void DrawSlotNames() {
   crt::Window(1, 5, 25, 14);
   SetColours(15, kDarkGrey);
-  for (uint8_t n = 1; n <= 9; ++n) WriteAt(8, n, SlotTexts[n]);
+  for (uint8_t n = 1; n <= 9; ++n) {
+    crt::GotoXY(8, n);
+    WriteGlyphs(SlotTexts[n]);
+  }
 }
 
 }  // namespace

@@ -163,6 +163,22 @@ TEST_F(MainScreenTest, FiftyRowsMoveOnlyTheCatalogueBoxAndThePrompt) {
 }
 // clang-format on
 
+// A cell may hold any byte; the console's codes 7, 8, 10 and 13 in it would move the writing
+// out of its line and scroll the slot panel.
+TEST_F(MainScreenTest, SlotNamesWithConsoleCodesStayInTheirCells) {
+  WriteStub({"A\rB", "", "", "", "", "", "", "", "\n\n\nX\x08\x07"});
+  ASSERT_TRUE(Start(25));
+  EXPECT_EQ(testing_support::RowBytes({1, 5, 25, 5}),
+            std::string(" \xC4> 1: A\rB") + std::string(15, ' '));
+  EXPECT_EQ(testing_support::RowBytes({1, 13, 25, 13}),
+            std::string("    9: \n\n\nX\x08\x07") + std::string(12, ' '));
+  for (unsigned row = 6; row <= 12; ++row)
+    EXPECT_EQ(testing_support::RowBytes({1, row, 25, row}),
+              "    " + std::to_string(row - 4) + ":" + std::string(19, ' '))
+        << "row " << row;
+  EXPECT_EQ(testing_support::RowBytes({1, 14, 25, 14}), std::string(25, ' '));
+}
+
 TEST_F(MainScreenTest, LeavesTheCatalogueWindowCurrentAndTheCursorHidden) {
   ASSERT_TRUE(Start(50));
   EXPECT_EQ(crt::WindMin(), (3 << 8) | 28);
