@@ -36,6 +36,16 @@ std::string WadName(unsigned n) {
   return name;
 }
 
+// Characters and attributes of the catalogue box, row by row.
+std::vector<uint8_t> CatalogueBoxCells() {
+  const std::vector<uint8_t> page = testing_support::VisiblePage();
+  std::vector<uint8_t> box;
+  for (unsigned row = 3; row <= 23; ++row)
+    box.insert(box.end(), page.begin() + (row - 1) * 160 + 26 * 2,
+               page.begin() + (row - 1) * 160 + 53 * 2);
+  return box;
+}
+
 class CatalogueTest : public GameDirectoryTest {
  protected:
   void StartLoop() {
@@ -64,6 +74,7 @@ TEST_F(CatalogueTest, ListsEveryWadButDoomWadInDirectoryOrder) {
 TEST_F(CatalogueTest, NoWadSaysFileNotFound) {
   StartLoop();
   EXPECT_EQ(Line(1), "File not found");
+  EXPECT_EQ(AttrAt(29, 4), 0x10) << "black on the catalogue's background";
   EXPECT_EQ(Line(2), "");
   Press(208);
   Press(' ');
@@ -180,6 +191,25 @@ TEST_F(CatalogueTest, GrowsWithTheDirectoryAndScrollsToItsLastEntry) {
   EXPECT_EQ(SelectedEntry, kWads);
   EXPECT_EQ(Line(19), " 03699   .WAD   0K");
   EXPECT_EQ(AttrAt(30, 22), kHighlight);
+}
+
+TEST_F(CatalogueTest, AMatchOutOfViewIsLeftAloneAndDrawnAfreshWhenItComesBack) {
+  for (unsigned n = 1; n <= 30; ++n) WriteWad(WadName(n), 0);
+  StartLoop();
+  Press(' ');
+  Press(' ');
+  EXPECT_EQ(MatchRecord.entry, 1);
+  EXPECT_EQ(MatchRecord.row, 1) << "the same entry again is remembered at its row";
+  Press(208, 25);
+  EXPECT_EQ(MatchRecord.row, -6);
+  const std::vector<uint8_t> before = CatalogueBoxCells();
+  Press(' ');
+  EXPECT_EQ(MatchRecord.entry, 26);
+  EXPECT_EQ(CatalogueBoxCells(), before) << "nothing is drawn for the line out of view";
+  Press(200, 25);
+  EXPECT_EQ(AttrAt(30, 5), kOrdinary) << "W002";
+  Press(208);
+  EXPECT_EQ(AttrAt(30, 4), kOrdinary) << "W001 no longer matches the slot";
 }
 
 }  // namespace
