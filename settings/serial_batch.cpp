@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "screen/colour_text.h"
+#include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
@@ -55,7 +56,8 @@ void ShowBatchFailure() {
                   GameDirectory + kBatchName + Text::Char(13));
   WriteColourText(Text::Char(13) + Text::Char(10) + Text::Char(5) +
                   "                      Press Any Key");
-  crt::ReadKey();
+  // The whole keystroke: half an arrow key left behind would be typed into the next field edited.
+  ReadKeyCode();
   RestoreScreen(2);
 }
 

@@ -6,6 +6,7 @@
 
 #include "frontend/state/game_state.h"
 #include "platform/dos_files.h"
+#include "platform/text_string.h"
 #include "screen/screen_stack.h"
 #include "tests/settings/net_entry_editor_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -116,6 +117,22 @@ TEST_F(NetEntryEditorTest, RWithAnUnwritableDirectorySaysSoAndClosesAsEscDoes) {
   EXPECT_EQ(Config.NetEntries[3].DeathMatch, 1);
   EXPECT_EQ(TextRows({56, 21, 80, 21})[0], "─>....P:1 B:14.4K DM ANS ");
   EXPECT_EQ(ChangedOutside(before, {kNetPanel}), std::vector<std::string>{});
+}
+
+// An arrow key is one keystroke: the half that the box would leave behind must not be typed
+// into the next field edited.
+TEST_F(NetEntryEditorTest, AnArrowKeyAtTheSorryBoxLeavesNothingForTheNextEdit) {
+  testing_support::TempDir dir;
+  testing_support::ScopedCurrentDirectory inDir(dir.path());
+  GameDirectory = dos::CurrentDirectory() + "\\";
+  ::chmod(dir.path().c_str(), 0555);
+  Script("R");
+  keys().Extended(ExtendedKey::kDown);
+  RunEditor('1');
+  Script("dddde7ex");
+  RunEditor('1');
+  ::chmod(dir.path().c_str(), 0755);
+  EXPECT_EQ(ToString(PhoneNumberText(Config.NetEntries[0])), "7");
 }
 
 }  // namespace
