@@ -7,6 +7,7 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
+#include "frontend/state/config_record.h"
 #include "frontend/state/game_state.h"
 #include "platform/bios.h"
 #include "platform/text_string.h"
@@ -51,6 +52,21 @@ TEST_F(ShutDownTest, UserScreenComesBackWithTheBannerInItsColours) {
   EXPECT_EQ(Row(2), "");
   EXPECT_EQ(bios::BorderRegister(), 0);
   EXPECT_EQ(bios::CursorType(), 0x0707);
+}
+
+TEST_F(ShutDownTest, ASkillOfZeroIsShownAsTheFirstAndSavedAsOne) {
+  ConfigRecord stored;
+  ConfigDefaults(stored);
+  stored.Normal.Skill = 0;
+  uint8_t bytes[kConfigRecordSize];
+  EncodeConfigRecord(stored, bytes);
+  dir.Write("VANTOR.CFG", std::string(reinterpret_cast<char*>(bytes), kConfigRecordSize));
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(frontend_testing::ShownRows({1, 19, 25, 19})[0], "  SKILL   : Baby-PLay");
+  keys().Type("\x1B");
+  MainLoop();
+  ShutDown();
+  EXPECT_EQ(dir.Read("VANTOR.CFG")[127], 1);
 }
 
 TEST_F(ShutDownTest, SaysWhenTheConfigurationCannotBeSaved) {
