@@ -33,12 +33,6 @@ void AppendStubList(Text& to, const uint8_t* storedField) {
 
 }  // namespace
 
-Text TrimSpaces(Text text) {
-  Text trimmed;
-  AppendTrimmed(trimmed, text.data(), text.size());
-  return trimmed;
-}
-
 Text StubListOf(const uint8_t* storedField) {
   Text list;
   AppendStubList(list, storedField);

@@ -15,5 +15,3 @@ Text StubCommandTail(const uint8_t* storedField, const Text& programTail);
 Text StubListOf(const uint8_t* storedField);
 // The words of the tail (split the DOS way), each followed by one space, trimmed at both ends.
 Text StubArgsOf(const Text& programTail);
-// Removes the spaces at the beginning and at the end.
-Text TrimSpaces(Text text);
