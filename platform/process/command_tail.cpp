@@ -17,11 +17,9 @@ unsigned WordStart(const Text& tail, unsigned index) {
   return tail.size();
 }
 
-Text DecodeHex(const char* hex) {
-  Text text;
+void AppendDecodedHex(Text& text, const char* hex) {
   for (; chars::HexValue(hex[0]) >= 0 && chars::HexValue(hex[1]) >= 0; hex += 2)
     text.Append(static_cast<uint8_t>(chars::HexValue(hex[0]) << 4 | chars::HexValue(hex[1])));
-  return text;
 }
 
 }  // namespace
@@ -41,8 +39,11 @@ Text Word(const Text& tail, unsigned index) {
 }
 
 Text ProgramTail(char* const* envp, int argc, char* const* argv) {
-  if (const char* raw = FindTagged(envp, kTailVariable, sys::GetPid())) return DecodeHex(raw);
-  Text tail;
+  Text tail;  // one text for both ways, returned in place
+  if (const char* raw = FindTagged(envp, kTailVariable, sys::GetPid())) {
+    AppendDecodedHex(tail, raw);
+    return tail;
+  }
   for (int i = 1; i < argc; ++i) {
     if (i > 1) tail.Append(' ');
     for (const char* ch = argv[i]; *ch != '\0'; ++ch) tail.Append(static_cast<uint8_t>(*ch));

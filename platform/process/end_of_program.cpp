@@ -39,13 +39,6 @@ KeyList TakeAll(KeyboardBuffer& keys) {
   return list;
 }
 
-// The characters of keys [from, to).
-Text CharactersOf(const KeyList& list, unsigned from, unsigned to) {
-  Text text;
-  for (unsigned i = from; i < to; ++i) text.Append(list.Character(i));
-  return text;
-}
-
 // The number of keystrokes up to and including the last carriage return.
 unsigned CompleteLength(const KeyList& list) {
   unsigned complete = list.count;
@@ -63,7 +56,7 @@ bool HasCommand(const KeyList& lines) {
 void ReportEveryLine(const KeyList& lines, const char* notice) {
   for (unsigned start = 0, i = 0; i < lines.count; ++i) {
     if (!lines.IsEnter(i)) continue;
-    if (i > start) ReportLine(notice, CharactersOf(lines, start, i));
+    if (i > start) ReportKeys(notice, lines.bytes + 2 * start, i - start);
     start = i + 1;
   }
 }
@@ -91,7 +84,8 @@ void HandOffAtEnd(char* const* envp, KeyboardBuffer& keys) {
   if (WriteToOwnChannel(envp, lines.bytes, 2 * lines.count)) return;
   unsigned complete = CompleteLength(lines);
   if (complete < lines.count)
-    ReportLine("Typed but never entered, so not run", CharactersOf(lines, complete, lines.count));
+    ReportKeys("Typed but never entered, so not run", lines.bytes + 2 * complete,
+               lines.count - complete);
   lines.count = complete;
   if (!HasCommand(lines)) return;
   char comspec[kPathCapacity];

@@ -52,6 +52,11 @@ const char* TextOf(const Reason& reason) {
   return text;
 }
 
+// count bytes, step bytes apart from bytes on.
+void AddShown(chars::Builder& line, const uint8_t* bytes, unsigned count, unsigned step) {
+  for (unsigned i = 0; i < count; ++i) line.Add(Shown(bytes[i * step]));
+}
+
 void Emit(const chars::Builder& line) {
   sys::Write(sys::kStdErr, line.c_str(), line.size());
 }
@@ -62,20 +67,21 @@ uint16_t ReportCannotStart(const char* name, long error) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
   line.Add("Cannot start \"");
-  for (unsigned i = 0; name[i] != '\0' && i < kShownNameLength; ++i)
-    line.Add(Shown(static_cast<uint8_t>(name[i])));
-  line.Add(chars::Length(name) > kShownNameLength ? "...\": " : "\": ");
+  unsigned length = chars::Length(name);
+  AddShown(line, reinterpret_cast<const uint8_t*>(name),
+           length < kShownNameLength ? length : kShownNameLength, 1);
+  line.Add(length > kShownNameLength ? "...\": " : "\": ");
   const Reason& reason = ReasonOf(error);
   line.Add(*name == '\0' ? "no program named" : TextOf(reason));
   Emit(line.Add(".\n"));
   return reason.dosError;
 }
 
-void ReportLine(const char* notice, const Text& text) {
+void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
   line.Add(notice).Add(": ");
-  for (unsigned i = 0; i < text.size(); ++i) line.Add(Shown(text[i]));
+  AddShown(line, pairs, count, 2);
   Emit(line.Add('\n'));
 }
 

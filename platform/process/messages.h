@@ -3,15 +3,14 @@
 // byte outside printable ASCII as `?`, so nothing of them can act on a terminal.
 #include <cstdint>
 
-#include "platform/text.h"
-
 namespace spawn {
 
 // "Cannot start "<name>": <reason>." for a negative errno; gives the DOS code of that reason
 // (2 file not found, 3 path not found, 5 access denied, 8 not enough memory, 10 environment or
 // arguments too large, 11 not an executable).
 uint16_t ReportCannotStart(const char* name, long error);
-// "<notice>: <line>".
-void ReportLine(const char* notice, const Text& line);
+// "<notice>: <line>", the line being the character codes of count keystrokes, two bytes each
+// (character code, then scan code) from pairs on.
+void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count);
 
 }  // namespace spawn
