@@ -25,7 +25,7 @@ class Builder {
   }
   constexpr Builder& Add(char ch) {
     if (length_ + 1 >= capacity_) {
-      overflowed_ = true;
+      capacity_ = 0;  // overflowed: nothing fits any more
       return *this;
     }
     buffer_[length_++] = ch;
@@ -36,7 +36,10 @@ class Builder {
     for (unsigned i = 0; i < count; ++i) Add(s[i]);
     return *this;
   }
-  constexpr Builder& Add(const char* s) { return Add(s, Length(s)); }
+  constexpr Builder& Add(const char* s) {
+    while (*s != '\0') Add(*s++);
+    return *this;
+  }
   constexpr Builder& AddDecimal(unsigned long value) {
     char digits[20];
     unsigned n = 0;
@@ -47,7 +50,7 @@ class Builder {
   }
   constexpr Builder& AddHexByte(unsigned byte) { return AddHexDigit(byte >> 4).AddHexDigit(byte); }
   constexpr unsigned size() const { return length_; }
-  constexpr bool Overflowed() const { return overflowed_; }
+  constexpr bool Overflowed() const { return capacity_ == 0; }
   constexpr const char* c_str() const { return buffer_; }
 
  private:
@@ -60,7 +63,6 @@ class Builder {
   char* buffer_;
   unsigned capacity_;
   unsigned length_ = 0;
-  bool overflowed_ = false;
 };
 
 // The value of a hex digit, or -1.

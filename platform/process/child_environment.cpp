@@ -28,4 +28,10 @@ char** BuildChildEnvironment(char* const* envp, const char* const* extra) {
   return result;
 }
 
+long ExecWithEnvironment(const char* path, char* const* argv, char* const* envp,
+                         const char* const* extra) {
+  char** childEnvp = BuildChildEnvironment(envp, extra);
+  return childEnvp == nullptr ? sys::kNoMemory : sys::Execve(path, argv, childEnvp);
+}
+
 }  // namespace spawn

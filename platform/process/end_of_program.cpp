@@ -65,14 +65,12 @@ void ReportEveryLine(const KeyList& lines, const char* notice) {
 void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& lines) {
   char typedEntry[kTypedEntryCapacity];
   chars::Builder entry(typedEntry, sizeof typedEntry);
-  entry.Add(kTypedVariable).Add('=').AddDecimal(static_cast<unsigned long>(sys::GetPid())).Add(':');
+  StartTaggedEntry(entry, kTypedVariable, sys::GetPid());
   for (unsigned i = 0; i < lines.count; ++i)
     entry.AddHexByte(lines.Scan(i)).AddHexByte(lines.Character(i));
   const char* extra[] = {typedEntry, nullptr};
   char* argv[] = {const_cast<char*>(comspec), nullptr};
-  char** childEnvp = BuildChildEnvironment(envp, extra);
-  long error = childEnvp == nullptr ? sys::kNoMemory : sys::Execve(comspec, argv, childEnvp);
-  ReportCannotStart(comspec, error);
+  ReportCannotStart(comspec, ExecWithEnvironment(comspec, argv, envp, extra));
   ReportEveryLine(lines, "Not run");
 }
 

@@ -12,6 +12,10 @@ const char* ValueOf(const char* entry, const char* name) {
 
 }  // namespace
 
+void StartTaggedEntry(chars::Builder& entry, const char* name, long pid) {
+  entry.Add(name).Add('=').AddDecimal(static_cast<unsigned long>(pid)).Add(':');
+}
+
 const char* FindEnv(char* const* envp, const char* name) {
   for (; envp != nullptr && *envp != nullptr; ++envp)
     if (const char* value = ValueOf(*envp, name)) return value;

@@ -1,5 +1,6 @@
 #pragma once
 // The host environment as an envp array, and the variables our programs pass each other.
+#include "platform/process/chars.h"
 #include "platform/text.h"
 
 namespace spawn {
@@ -13,6 +14,8 @@ constexpr char kChannelVariable[] = "VANTOR_HANDOFF";
 // Keystrokes for a command.com that a program of ours ended in, four hex digits each.
 constexpr char kTypedVariable[] = "VANTOR_TYPED";
 
+// Writes "NAME=<pid>:", the start of a variable meant for the process pid.
+void StartTaggedEntry(chars::Builder& entry, const char* name, long pid);
 // The value of name, or nullptr when it is unset.
 const char* FindEnv(char* const* envp, const char* name);
 // The data of name when its tag is pid, else nullptr.

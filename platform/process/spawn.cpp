@@ -42,10 +42,6 @@ void RestoreSignals(const HeldSignals& held) {
   for (unsigned i = 0; i < 2; ++i) sys::SetSignalAction(kHeldSignals[i], &held.actions[i], nullptr);
 }
 
-void TagEntry(chars::Builder& entry, const char* name, long pid) {
-  entry.Add(name).Add('=').AddDecimal(static_cast<unsigned long>(pid)).Add(':');
-}
-
 struct ChildStart {
   const char* path;
   char* const* argv;
@@ -61,14 +57,12 @@ struct ChildStart {
   long pid = sys::GetPid();
   char tailEntry[kTailEntryCapacity], channelEntry[kChannelEntryCapacity];
   chars::Builder tail(tailEntry, sizeof tailEntry), channel(channelEntry, sizeof channelEntry);
-  TagEntry(tail, kTailVariable, pid);
+  StartTaggedEntry(tail, kTailVariable, pid);
   for (unsigned i = 0; i < start.rawTail.size(); ++i) tail.AddHexByte(start.rawTail[i]);
-  TagEntry(channel, kChannelVariable, pid);
+  StartTaggedEntry(channel, kChannelVariable, pid);
   channel.Add(start.channel.path);
   const char* extra[] = {tailEntry, start.channel.fd >= 0 ? channelEntry : nullptr, nullptr};
-  char** envp = BuildChildEnvironment(start.envp, extra);
-  long error = envp == nullptr ? sys::kNoMemory : sys::Execve(start.path, start.argv, envp);
-  int32_t code = static_cast<int32_t>(error);
+  auto code = static_cast<int32_t>(ExecWithEnvironment(start.path, start.argv, start.envp, extra));
   sys::Write(start.errorPipe, &code, sizeof code);
   sys::ExitProcess(127);
 }
