@@ -2,6 +2,10 @@
 function(vantor_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wconversion -Wno-sign-conversion -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 takes std::string concatenation at -O3 for overlapping copies (a known false alarm).
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VANTOR_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined
       -fno-sanitize-recover=all -fno-omit-frame-pointer)
