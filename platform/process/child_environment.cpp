@@ -18,13 +18,13 @@ char** BuildChildEnvironment(char* const* envp, const char* const* extra) {
   unsigned capacity = CountEntries(envp) + CountEntries(extra) + 1;
   auto** result = static_cast<char**>(sys::MapMemory(capacity * sizeof(char*)));
   if (result == nullptr) return nullptr;
-  unsigned n = 0;
-  for (unsigned i = 0; envp != nullptr && envp[i] != nullptr; ++i)
-    if (!IsHandOffEntry(envp[i])) result[n++] = envp[i];
+  char** next = result;
+  for (char* const* entry = envp; entry != nullptr && *entry != nullptr; ++entry)
+    if (!IsHandOffEntry(*entry)) *next++ = *entry;
   // execve takes the strings as they are; it never writes through these pointers.
-  for (unsigned i = 0; extra != nullptr && extra[i] != nullptr; ++i)
-    result[n++] = const_cast<char*>(extra[i]);
-  result[n] = nullptr;
+  for (const char* const* entry = extra; entry != nullptr && *entry != nullptr; ++entry)
+    *next++ = const_cast<char*>(*entry);
+  *next = nullptr;
   return result;
 }
 

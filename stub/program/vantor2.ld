@@ -12,7 +12,9 @@ SECTIONS
 {
   .stored_field 0x400000 + 144 : SUBALIGN(1) { KEEP(*(.stored_field)) } :image
   .text : { *(.text .text.*) } :image
-  .rodata : { *(.rodata .rodata.*) } :image
+  /* Packed: the stub's constants are bytes and texts, and built without SSE it reads wider
+     values with plain moves, which take any address; padding would cost the small file. */
+  .rodata ALIGN(1) : SUBALIGN(1) { *(.rodata .rodata.*) } :image
   .data : { *(.data .data.*) } :image
   .bss : { *(.bss .bss.* COMMON) } :image
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.gnu.*) }
