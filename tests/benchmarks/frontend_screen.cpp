@@ -66,7 +66,10 @@ void BM_StartUpToMainScreenHeadless(benchmark::State& state) {
   GameDirectory10000();
   for (auto _ : state) {
     HeadlessScreen screen;
-    if (!StartUp()) state.SkipWithError("StartUp refused the game directory");
+    if (!StartUp()) {
+      state.SkipWithError("StartUp refused the game directory");
+      break;
+    }
     StartMainLoop();
   }
   state.counters["entries"] = CatalogueCount;
@@ -128,11 +131,15 @@ void BM_ProcessStartToMainScreenOnATerminal(benchmark::State& state) {
       execv(argv[0], argv);
       _exit(127);
     }
-    if (!ReadUntilPrompt(master)) state.SkipWithError("the main screen did not come");
+    const bool drawn = ReadUntilPrompt(master);
     state.PauseTiming();
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     close(master);
+    if (!drawn) {
+      state.SkipWithError("the main screen did not come");
+      break;
+    }
     state.ResumeTiming();
   }
 }
