@@ -22,7 +22,10 @@ namespace {
 
 constexpr uint16_t kEnterKeystroke = 0x000D;
 
-[[noreturn]] void RunStub(int argc, char** argv, char** envp) {
+}  // namespace
+
+// Called by _start with what the kernel left on the stack.
+extern "C" [[noreturn, gnu::used]] void StubEntry(int argc, char** argv, char** envp) {
   KeyboardBuffer keys;  // the stub's own BIOS keyboard buffer
   Text commandTail =
       StubCommandTail(__ehdr_start + kStoredFieldOffset, spawn::ProgramTail(envp, argc, argv));
@@ -35,21 +38,16 @@ constexpr uint16_t kEnterKeystroke = 0x000D;
   sys::ExitProcess(0);
 }
 
-}  // namespace
-
-extern "C" [[noreturn, gnu::used]] void StubEntry(long* stack) {
-  int argc = static_cast<int>(stack[0]);
-  char** argv = reinterpret_cast<char**>(stack + 1);
-  RunStub(argc, argv, argv + argc + 1);
-}
-
-// The kernel leaves argc, argv and envp on the stack; the call needs it 16-byte aligned.
+// The kernel leaves argc, then argv and envp each ended by a null pointer, on the stack; the
+// call needs it 16-byte aligned.
 __asm__(
     ".text\n"
     ".globl _start\n"
     "_start:\n"
     "  xor %ebp, %ebp\n"
-    "  mov %rsp, %rdi\n"
+    "  mov (%rsp), %edi\n"
+    "  lea 8(%rsp), %rsi\n"
+    "  lea 16(%rsp,%rdi,8), %rdx\n"
     "  and $-16, %rsp\n"
     "  call StubEntry\n"
     "  hlt\n");
