@@ -16,6 +16,13 @@ constexpr const char* AfterPrefix(const char* text, const char* prefix) {
   return text;
 }
 
+// Writes the decimal digits of value just before end and returns where they start.
+constexpr char* DecimalBefore(char* end, unsigned long value) {
+  do *--end = static_cast<char>('0' + value % 10);
+  while ((value /= 10) != 0);
+  return end;
+}
+
 // A bounded writer into a caller's buffer that always stays NUL-terminated; once something did
 // not fit, Overflowed() tells so and the text is unusable.
 class Builder {
@@ -41,12 +48,9 @@ class Builder {
     return *this;
   }
   constexpr Builder& AddDecimal(unsigned long value) {
-    char digits[20];
-    unsigned n = 0;
-    do digits[n++] = static_cast<char>('0' + value % 10);
-    while ((value /= 10) != 0);
-    while (n > 0) Add(digits[--n]);
-    return *this;
+    char digits[21];
+    digits[20] = '\0';
+    return Add(DecimalBefore(digits + 20, value));
   }
   constexpr Builder& AddHexByte(unsigned byte) { return AddHexDigit(byte >> 4).AddHexDigit(byte); }
   constexpr unsigned size() const { return length_; }

@@ -25,9 +25,10 @@ const char* FindEnv(char* const* envp, const char* name) {
 const char* FindTagged(char* const* envp, const char* name, long pid) {
   const char* value = FindEnv(envp, name);
   if (value == nullptr || pid <= 0) return nullptr;
-  char tag[24];
-  chars::Builder(tag, sizeof tag).AddDecimal(static_cast<unsigned long>(pid)).Add(':');
-  return chars::AfterPrefix(value, tag);
+  char tag[24];  // "<pid>:", written from its end
+  tag[22] = ':';
+  tag[23] = '\0';
+  return chars::AfterPrefix(value, chars::DecimalBefore(tag + 22, static_cast<unsigned long>(pid)));
 }
 
 bool IsHandOffEntry(const char* entry) {
