@@ -11,10 +11,13 @@ constexpr char kInterpreterName[] = "command.com";
 
 // directory (count bytes; none meaning the current one) + "/command.com", when that is a file.
 unsigned TryDirectory(const char* directory, unsigned count, char* buffer) {
+  if (count == 0) {
+    directory = ".";
+    count = 1;
+  }
   chars::Builder path(buffer, kPathCapacity);
-  if (count == 0) path.Add('.');
   path.Add(directory, count);
-  if (count == 0 || directory[count - 1] != '/') path.Add('/');
+  if (directory[count - 1] != '/') path.Add('/');
   path.Add(kInterpreterName);
   if (path.Overflowed() || !sys::IsRegularFile(buffer)) return 0;
   return path.size();
