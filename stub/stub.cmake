@@ -12,7 +12,7 @@ set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protec
 # GCC's own size options; clang (the fuzz build) knows none of them and rejects them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND stub_code_options -fno-tree-loop-distribute-patterns -fno-tree-ch -fno-ivopts
-    -fno-inline-small-functions -fno-move-loop-invariants -fno-shrink-wrap
+    -fno-inline-small-functions -fno-move-loop-invariants -fno-tree-loop-im -fno-shrink-wrap
     -mpreferred-stack-boundary=3)
 endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
