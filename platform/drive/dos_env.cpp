@@ -7,7 +7,7 @@
 
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
-#include "platform/process/comspec.h"
+#include "platform/process/interpreter_search.h"
 #include "platform/text_string.h"
 
 extern char** environ;

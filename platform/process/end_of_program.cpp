@@ -3,8 +3,8 @@
 #include "platform/process/channel.h"
 #include "platform/process/chars.h"
 #include "platform/process/child_environment.h"
-#include "platform/process/comspec.h"
 #include "platform/process/environment.h"
+#include "platform/process/interpreter_search.h"
 #include "platform/process/messages.h"
 #include "platform/process/syscalls.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/keyboard_buffer.h"
 #include "platform/process/command_tail.h"
-#include "platform/process/comspec.h"
 #include "platform/process/end_of_program.h"
+#include "platform/process/interpreter_search.h"
 #include "platform/process/spawn_kit.h"
 #include "platform/process/syscalls.h"
 #include "stub/stored_field.h"

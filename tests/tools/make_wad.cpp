@@ -71,13 +71,13 @@ Bytes MakeWad(const std::vector<Lump>& lumps) {
   return wad;
 }
 
-std::optional<Lump> ParseTextLump(std::string_view spec) {
-  const std::size_t equals = spec.find('=');
+std::optional<Lump> ParseTextLump(std::string_view argument) {
+  const std::size_t equals = argument.find('=');
   if (equals == 0 || equals == std::string_view::npos || equals > 8) {
     return std::nullopt;
   }
-  const std::string_view words = spec.substr(equals + 1);
-  return Lump{std::string(spec.substr(0, equals)), Bytes(words.begin(), words.end())};
+  const std::string_view words = argument.substr(equals + 1);
+  return Lump{std::string(argument.substr(0, equals)), Bytes(words.begin(), words.end())};
 }
 
 std::optional<int> ParseTics(std::string_view text) {

@@ -1,4 +1,4 @@
-#include "platform/process/comspec.h"
+#include "platform/process/interpreter_search.h"
 
 #include "platform/process/chars.h"
 #include "platform/process/environment.h"
