@@ -14,10 +14,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "frontend/catalogue.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
+#include "frontend/state/config_record.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_capture.h"
@@ -44,6 +46,15 @@ const fs::path& GameDirectory10000() {
       std::snprintf(name, sizeof name, "p%07u.wad", n);
       std::ofstream(d / name, std::ios::binary) << std::string(n % 2048, 'w');
     }
+    uint8_t record[kConfigRecordSize];
+    ConfigRecord defaults;
+    ConfigDefaults(defaults);
+    EncodeConfigRecord(defaults, record);
+    std::ofstream(d / "VANTOR.CFG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(record), sizeof record);
+    // As a user finds a game directory: unchanged for a while, so that the drive may keep what it
+    // read of it (it reads a directory changed in the last two seconds anew at every use).
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     std::atexit([] { fs::remove_all(dir); });
     return d;
   }();
@@ -62,9 +73,16 @@ class HeadlessScreen {
   platform::HeadlessDevice device_{25};
 };
 
+// Argument 1: the directory has just changed (a file written before each start), so every look
+// at it reads it anew; 0: it has settled.
 void BM_StartUpToMainScreenHeadless(benchmark::State& state) {
-  GameDirectory10000();
+  const fs::path changed = GameDirectory10000() / "CHANGED.TXT";
   for (auto _ : state) {
+    if (state.range(0) == 1) {
+      state.PauseTiming();
+      std::ofstream(changed) << state.iterations();
+      state.ResumeTiming();
+    }
     HeadlessScreen screen;
     if (!StartUp()) {
       state.SkipWithError("StartUp refused the game directory");
@@ -73,8 +91,16 @@ void BM_StartUpToMainScreenHeadless(benchmark::State& state) {
     StartMainLoop();
   }
   state.counters["entries"] = CatalogueCount;
+  if (state.range(0) == 1) {
+    fs::remove(changed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // settled for what follows
+  }
 }
-BENCHMARK(BM_StartUpToMainScreenHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToMainScreenHeadless)
+    ->ArgName("just_changed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Down and Up in turn, so that every key moves the highlight; the frame is captured and
 // encoded as the terminal device does before it waits for the next key.
