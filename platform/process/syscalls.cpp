@@ -27,7 +27,25 @@ enum Number : long {
 };
 
 // Only the registers a call takes are loaded: the stub's file size counts every instruction.
-long Call(long number, long a = 0, long b = 0, long c = 0) {
+long Call(long number) {
+  long result;
+  __asm__ volatile("syscall" : "=a"(result) : "a"(number) : "rcx", "r11", "memory");
+  return result;
+}
+
+long Call(long number, long a) {
+  long result;
+  __asm__ volatile("syscall" : "=a"(result) : "a"(number), "D"(a) : "rcx", "r11", "memory");
+  return result;
+}
+
+long Call(long number, long a, long b) {
+  long result;
+  __asm__ volatile("syscall" : "=a"(result) : "a"(number), "D"(a), "S"(b) : "rcx", "r11", "memory");
+  return result;
+}
+
+long Call(long number, long a, long b, long c) {
   long result;
   __asm__ volatile("syscall"
                    : "=a"(result)
@@ -36,7 +54,17 @@ long Call(long number, long a = 0, long b = 0, long c = 0) {
   return result;
 }
 
-long Call(long number, long a, long b, long c, long d, long e = 0, long f = 0) {
+long Call(long number, long a, long b, long c, long d) {
+  register long r10 __asm__("r10") = d;
+  long result;
+  __asm__ volatile("syscall"
+                   : "=a"(result)
+                   : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10)
+                   : "rcx", "r11", "memory");
+  return result;
+}
+
+long Call(long number, long a, long b, long c, long d, long e, long f) {
   register long r10 __asm__("r10") = d;
   register long r8 __asm__("r8") = e;
   register long r9 __asm__("r9") = f;
