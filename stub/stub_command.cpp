@@ -47,7 +47,9 @@ Text StubArgsOf(const Text& programTail) {
 
 // Built straight into the one text: the list and the arguments together are at most 118 + 255
 // characters, so cutting the list at 255 before the prefix goes in front would change nothing.
-Text StubCommandTail(const uint8_t* storedField, const Text& programTail) {
+// Kept out of line: inlined into the stub's entry, its text sits deep in that large frame and
+// every access takes a four-byte offset.
+[[gnu::noinline]] Text StubCommandTail(const uint8_t* storedField, const Text& programTail) {
   Text tail;
   for (const char* ch = "/C Doom_O -file "; *ch != '\0'; ++ch)
     tail.Append(static_cast<uint8_t>(*ch));

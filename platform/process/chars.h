@@ -16,8 +16,9 @@ constexpr const char* AfterPrefix(const char* text, const char* prefix) {
   return text;
 }
 
-// Writes the decimal digits of value just before end and returns where they start.
-constexpr char* DecimalBefore(char* end, unsigned long value) {
+// Writes the decimal digits of value just before end and returns where they start. Out of line:
+// the builder and the tag check share one copy of the division loop.
+[[gnu::noinline]] constexpr char* DecimalBefore(char* end, unsigned long value) {
   do *--end = static_cast<char>('0' + value % 10);
   while ((value /= 10) != 0);
   return end;
