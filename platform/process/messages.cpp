@@ -19,23 +19,32 @@ constexpr char kReasonTexts[] =
     "file not found\0a part of the path is not a directory\0access denied\0it is a directory\0"
     "the file is busy being written\0not enough memory\0no process could be made\0"
     "arguments or environment too large\0not an executable\0system error";
+static_assert(sizeof kReasonTexts <= 256, "a reason's start must fit in its byte");
+
+// Where the index-th reason starts, worked out when the table is built.
+constexpr uint8_t TextAt(unsigned index) {
+  unsigned at = 0;
+  for (; index > 0; --index) at += chars::Length(kReasonTexts + at) + 1;
+  return static_cast<uint8_t>(at);
+}
+
 struct Reason {
   int8_t error;
   uint8_t dosError;
-  uint8_t text;  // which of kReasonTexts
+  uint8_t text;  // where in kReasonTexts
 };
 constexpr Reason kReasons[] = {
-    {sys::kNoSuchFile, 2, 0},
-    {sys::kNotDirectory, 3, 1},
-    {sys::kAccessDenied, 5, 2},
-    {sys::kNotPermitted, 5, 2},
-    {sys::kIsDirectory, 5, 3},
-    {sys::kTextBusy, 5, 4},
-    {sys::kNoMemory, 8, 5},
-    {sys::kTryAgain, 8, 6},
-    {sys::kTooLarge, 10, 7},
-    {sys::kNotExecutable, 11, 8},
-    {0, 2, 9},  // any other error: the last row, which the search always reaches
+    {sys::kNoSuchFile, 2, TextAt(0)},
+    {sys::kNotDirectory, 3, TextAt(1)},
+    {sys::kAccessDenied, 5, TextAt(2)},
+    {sys::kNotPermitted, 5, TextAt(2)},
+    {sys::kIsDirectory, 5, TextAt(3)},
+    {sys::kTextBusy, 5, TextAt(4)},
+    {sys::kNoMemory, 8, TextAt(5)},
+    {sys::kTryAgain, 8, TextAt(6)},
+    {sys::kTooLarge, 10, TextAt(7)},
+    {sys::kNotExecutable, 11, TextAt(8)},
+    {0, 2, TextAt(9)},  // any other error: the last row, which the search always reaches
 };
 constexpr unsigned kReasonCount = sizeof kReasons / sizeof kReasons[0];
 static_assert(kReasonCount == 11);
@@ -44,12 +53,6 @@ const Reason& ReasonOf(long error) {
   unsigned i = 0;
   while (i + 1 < kReasonCount && kReasons[i].error != error) ++i;
   return kReasons[i];
-}
-
-const char* TextOf(const Reason& reason) {
-  const char* text = kReasonTexts;
-  for (unsigned skipped = 0; skipped < reason.text; ++skipped) text += chars::Length(text) + 1;
-  return text;
 }
 
 // count bytes, step bytes apart from bytes on.
@@ -72,7 +75,7 @@ uint16_t ReportCannotStart(const char* name, long error) {
            length < kShownNameLength ? length : kShownNameLength, 1);
   line.Add(length > kShownNameLength ? "...\": " : "\": ");
   const Reason& reason = ReasonOf(error);
-  line.Add(*name == '\0' ? "no program named" : TextOf(reason));
+  line.Add(*name == '\0' ? "no program named" : kReasonTexts + reason.text);
   Emit(line.Add(".\n"));
   return reason.dosError;
 }
