@@ -104,17 +104,29 @@ long ReadLink(const char* path, char* buffer, unsigned long capacity) {
   return Call(kReadlink, Ptr(path), Ptr(buffer), static_cast<long>(capacity));
 }
 
-long FileMode(const char* path) {
-  // The kernel's struct stat is 144 bytes on x86_64, st_mode a 32-bit field at offset 24.
-  uint8_t stat[144] = {};
-  long result = Call(kStat, Ptr(path), Ptr(stat));
-  if (result != 0) return result;
-  return stat[24] | stat[25] << 8 | stat[26] << 16;
+namespace {
+
+// The kernel's struct stat is 144 bytes on x86_64, st_mode a 32-bit field at offset 24.
+constexpr unsigned kStatSize = 144, kModeOffset = 24;
+
+long Stat(const char* path, uint8_t (&stat)[kStatSize]) {
+  return Call(kStat, Ptr(path), Ptr(stat));
 }
 
+}  // namespace
+
+// The buffers are cleared first: the kernel fills them, but a checking build cannot see that.
+long FileMode(const char* path) {
+  uint8_t stat[kStatSize] = {};
+  long result = Stat(path, stat);
+  if (result != 0) return result;
+  return stat[kModeOffset] | stat[kModeOffset + 1] << 8 | stat[kModeOffset + 2] << 16;
+}
+
+// The file type is the top four bits of the mode's second byte (S_IFREG 0100000 gives 8).
 bool IsRegularFile(const char* path) {
-  long mode = FileMode(path);
-  return mode >= 0 && (mode & 0170000) == 0100000;
+  uint8_t stat[kStatSize] = {};
+  return Stat(path, stat) == 0 && stat[kModeOffset + 1] >> 4 == 8;
 }
 
 long Pipe(int fds[2], int flags) {
