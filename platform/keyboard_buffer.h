@@ -18,6 +18,8 @@ class KeyboardBuffer {
   constexpr bool Empty() const { return count_ == 0; }
   constexpr unsigned Count() const { return count_; }
   constexpr uint16_t Peek() const { return keys_[head_]; }
+  // The index-th oldest keystroke (index below Count()), left in the buffer.
+  constexpr uint16_t At(unsigned index) const { return keys_[Wrapped(head_ + index)]; }
   // The oldest keystroke; 0 when the buffer is empty.
   constexpr uint16_t Take() {
     if (count_ == 0) return 0;

@@ -31,11 +31,12 @@ struct KeyList {
 
 KeyList TakeAll(KeyboardBuffer& keys) {
   KeyList list;
-  for (; !keys.Empty(); ++list.count) {
-    uint16_t key = keys.Take();
+  for (; list.count < keys.Count(); ++list.count) {
+    uint16_t key = keys.At(list.count);
     list.bytes[2 * list.count] = static_cast<uint8_t>(key & 0xFF);
     list.bytes[2 * list.count + 1] = static_cast<uint8_t>(key >> 8);
   }
+  keys.Clear();
   return list;
 }
 
