@@ -55,11 +55,6 @@ const Reason& ReasonOf(long error) {
   return kReasons[i];
 }
 
-// count bytes, step bytes apart from bytes on.
-void AddShown(chars::Builder& line, const uint8_t* bytes, unsigned count, unsigned step) {
-  for (unsigned i = 0; i < count; ++i) line.Add(Shown(bytes[i * step]));
-}
-
 void Emit(const chars::Builder& line) {
   sys::Write(sys::kStdErr, line.c_str(), line.size());
 }
@@ -70,10 +65,10 @@ uint16_t ReportCannotStart(const char* name, long error) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
   line.Add("Cannot start \"");
-  unsigned length = chars::Length(name);
-  AddShown(line, reinterpret_cast<const uint8_t*>(name),
-           length < kShownNameLength ? length : kShownNameLength, 1);
-  line.Add(length > kShownNameLength ? "...\": " : "\": ");
+  unsigned shown = 0;
+  for (; name[shown] != '\0' && shown < kShownNameLength; ++shown)
+    line.Add(Shown(static_cast<uint8_t>(name[shown])));
+  line.Add(name[shown] != '\0' ? "...\": " : "\": ");
   const Reason& reason = ReasonOf(error);
   line.Add(*name == '\0' ? "no program named" : kReasonTexts + reason.text);
   Emit(line.Add(".\n"));
@@ -84,7 +79,7 @@ void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
   line.Add(notice).Add(": ");
-  AddShown(line, pairs, count, 2);
+  for (unsigned i = 0; i < count; ++i) line.Add(Shown(pairs[2 * i]));
   Emit(line.Add('\n'));
 }
 
