@@ -112,8 +112,13 @@ TEST_F(SpawnTest, SaysInOneLineWhyAProgramCannotBeStarted) {
   fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
   fs::path script = dir.Write("bad.bin", "\x01\x02\x03\x04garbage");
   fs::permissions(script, fs::perms::owner_all);
+  // A missing path of exactly the 400 characters the message shows, and one a character longer.
+  std::string shown = (dir.path() / std::string(200, 'd')).string() + "/";
+  shown += std::string(400 - shown.size(), 'n');
   const FailureCase cases[] = {
       {"", 2, "Cannot start \"\": no program named.\n"},
+      {shown, 2, "Cannot start \"" + shown + "\": file not found.\n"},
+      {shown + "z", 2, "Cannot start \"" + shown + "...\": file not found.\n"},
       {(dir.path() / "missing").string(), 2,
        "Cannot start \"" + (dir.path() / "missing").string() + "\": file not found.\n"},
       {(dir.path() / "a\x1b[2Jb").string(), 2,
