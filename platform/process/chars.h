@@ -59,8 +59,9 @@ class Builder {
   constexpr const char* c_str() const { return buffer_; }
 
  private:
-  // Worked out rather than looked up: a digit table is copied onto the stack at every call.
-  constexpr Builder& AddHexDigit(unsigned value) {
+  // Worked out rather than looked up: a digit table is copied onto the stack at every call. One
+  // copy out of line serves both digits of a byte.
+  [[gnu::noinline]] constexpr Builder& AddHexDigit(unsigned value) {
     value &= 15;
     return Add(static_cast<char>(value < 10 ? '0' + value : 'a' - 10 + value));
   }
