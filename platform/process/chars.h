@@ -36,8 +36,10 @@ class Builder {
       capacity_ = 0;  // overflowed: nothing fits any more
       return *this;
     }
-    buffer_[length_++] = ch;
-    buffer_[length_] = '\0';
+    // Through locals: a store through a char pointer could alias the members themselves.
+    char* at = buffer_ + length_++;
+    at[0] = ch;
+    at[1] = '\0';
     return *this;
   }
   constexpr Builder& Add(const char* s, unsigned count) {
