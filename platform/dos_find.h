@@ -19,12 +19,14 @@ enum Attribute : uint8_t {
 };
 
 struct DirectoryListing;  // the drive's private snapshot of one directory
+struct SearchDirectory;   // the drive's open handle on the searched directory
 
 struct SearchRec {
   uint8_t attr = 0;
   int32_t size = 0;
   Text name;  // the DOS name
   std::shared_ptr<const DirectoryListing> listing;
+  std::shared_ptr<const SearchDirectory> directory;  // released when the search ends
   unsigned next = 0;
   Text pattern;
   uint8_t mask = 0;

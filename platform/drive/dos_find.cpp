@@ -2,7 +2,9 @@
 // entries come in byte order of their DOS names, "." and ".." first, as DOS lists them.
 #include "platform/dos_find.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -23,13 +25,27 @@ void SetDosError(uint16_t code) {
 }  // namespace platform::drive
 
 namespace dos {
+
+// Entries are looked up from the directory's descriptor, which spares the kernel a walk of the
+// whole path for each of them.
+struct SearchDirectory {
+  explicit SearchDirectory(const std::string& hostDir)
+      : descriptor(open(hostDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  SearchDirectory(const SearchDirectory&) = delete;
+  SearchDirectory& operator=(const SearchDirectory&) = delete;
+  ~SearchDirectory() {
+    if (descriptor >= 0) close(descriptor);
+  }
+  const int descriptor;
+};
+
 namespace {
 
 using namespace platform::drive;
 
 struct Candidate {
-  std::string dosName;
-  std::string hostPath;
+  std::string_view dosName;
+  const char* hostName = nullptr;  // within the directory
   bool dotFile = false;
 };
 
@@ -40,13 +56,25 @@ unsigned DotEntries(const DirectoryListing& listing) {
 bool CandidateAt(const DirectoryListing& listing, unsigned index, Candidate& out) {
   unsigned dots = DotEntries(listing);
   if (index < dots) {
-    out = {index == 0 ? "." : "..", index == 0 ? listing.hostDir : listing.hostDir + "/..", false};
+    out = {index == 0 ? "." : "..", index == 0 ? "." : "..", false};
     return true;
   }
   if (index - dots >= listing.entries.size()) return false;
   const DirectoryEntry& entry = listing.entries[index - dots];
-  out = {entry.dosName, JoinHostPath(listing.hostDir, entry.hostName), entry.hostName[0] == '.'};
+  out = {entry.dosName, entry.hostName.c_str(), entry.hostName[0] == '.'};
   return true;
+}
+
+// Without a descriptor (none left to open) the entry is looked up by its whole path.
+bool StatEntry(const SearchRec& rec, const char* hostName, struct stat& st) {
+  if (rec.directory != nullptr && rec.directory->descriptor >= 0)
+    return fstatat(rec.directory->descriptor, hostName, &st, 0) == 0;
+  return stat(JoinHostPath(rec.listing->hostDir, hostName).c_str(), &st) == 0;
+}
+
+void EndSearch(SearchRec& rec) {
+  rec.listing.reset();
+  rec.directory.reset();
 }
 
 uint8_t AttributesOf(const struct stat& st, bool dotFile) {
@@ -89,6 +117,7 @@ uint16_t OpenSearch(const Text& pattern, SearchRec& rec) {
   if (!dir.exists) return kPathNotFound;
   uint16_t error = 0;
   rec.listing = ListDirectory(dir.hostPath, error);
+  if (error == 0) rec.directory = std::make_shared<const SearchDirectory>(dir.hostPath);
   rec.pattern = file;
   return error;
 }
@@ -100,12 +129,12 @@ uint16_t DosError() {
 }
 
 void FindFirst(const Text& pattern, uint8_t attributeMask, SearchRec& rec) {
-  rec.listing.reset();
+  EndSearch(rec);
   rec.next = 0;
   rec.mask = attributeMask;
   uint16_t error = OpenSearch(pattern, rec);
   if (error != 0) {
-    rec.listing.reset();
+    EndSearch(rec);
     return SetDosError(error);
   }
   FindNext(rec);
@@ -118,8 +147,7 @@ void FindNext(SearchRec& rec) {
   while (CandidateAt(*rec.listing, rec.next++, candidate)) {
     struct stat st;
     // A dangling symbolic link, or an entry gone since the snapshot, is no entry to report.
-    if (!Matches(pattern, candidate.dosName) || stat(candidate.hostPath.c_str(), &st) != 0)
-      continue;
+    if (!Matches(pattern, candidate.dosName) || !StatEntry(rec, candidate.hostName, st)) continue;
     uint8_t attr = AttributesOf(st, candidate.dotFile);
     if (!Wanted(attr, rec.mask)) continue;
     rec.attr = attr;
@@ -127,7 +155,7 @@ void FindNext(SearchRec& rec) {
     rec.name = ToText(candidate.dosName);
     return SetDosError(0);
   }
-  rec.listing.reset();
+  EndSearch(rec);
   SetDosError(kNoMoreFiles);
 }
 

@@ -139,6 +139,31 @@ TEST_F(FindTest, ASearchKeepsItsSnapshotWhileTheDirectoryChanges) {
   EXPECT_EQ(dos::DosError(), 18);
 }
 
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) count += entry.exists() ? 1 : 0;
+  return count;
+}
+
+TEST_F(FindTest, NoDescriptorOutlivesASearchEndedOrAbandoned) {
+  Touch("a.wad");
+  Touch("b.wad");
+  const size_t before = OpenDescriptors();
+  {
+    dos::SearchRec abandoned;
+    dos::FindFirst("*.WAD", 0, abandoned);
+    ASSERT_EQ(ToString(abandoned.name), "A.WAD");
+  }
+  EXPECT_EQ(OpenDescriptors(), before);
+  dos::SearchRec finished;
+  for (dos::FindFirst("*.WAD", 0, finished); dos::DosError() == 0;) dos::FindNext(finished);
+  EXPECT_EQ(OpenDescriptors(), before);
+  dos::SearchRec restarted;
+  dos::FindFirst("*.WAD", 0, restarted);
+  dos::FindFirst("*.WAD", 0, restarted);
+  EXPECT_EQ(OpenDescriptors(), before + 1);
+}
+
 TEST_F(FindTest, TwentyThousandEntriesSharingAPrefixAllComeOnce) {
   for (int i = 0; i < 20000; ++i) Touch("same prefix " + std::to_string(i) + ".wad");
   Names names = FindAll("*.WAD", 0);
