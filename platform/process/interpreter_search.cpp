@@ -9,34 +9,37 @@ namespace {
 
 constexpr char kInterpreterName[] = "command.com";
 
-// directory (count bytes; none meaning the current one) + "/command.com", when that is a file.
-unsigned TryDirectory(const char* directory, unsigned count, char* buffer) {
-  if (count == 0) {
-    directory = ".";
-    count = 1;
-  }
-  chars::Builder path(buffer, kPathCapacity);
-  path.Add(directory, count);
-  if (directory[count - 1] != '/') path.Add('/');
+// The first count characters of buffer name a directory (none meaning the current one): adds
+// "/command.com" behind them and gives the length when that is a file. count < kPathCapacity.
+unsigned CompleteInDirectory(char* buffer, unsigned count) {
+  if (count == 0) buffer[count++] = '.';
+  bool slash = buffer[count - 1] == '/';
+  chars::Builder path(buffer + count, kPathCapacity - count);
+  if (!slash) path.Add('/');
   path.Add(kInterpreterName);
   if (path.Overflowed() || !sys::IsRegularFile(buffer)) return 0;
-  return path.size();
+  return count + path.size();
 }
 
+// Read straight into the caller's buffer, whose directory part then stays in place.
 unsigned BesideRunningProgram(char* buffer) {
-  char self[kPathCapacity];
-  long length = sys::ReadLink("/proc/self/exe", self, sizeof self);
-  if (length <= 0 || length >= static_cast<long>(sizeof self)) return 0;
+  long length = sys::ReadLink("/proc/self/exe", buffer, kPathCapacity);
+  if (length <= 0 || length >= static_cast<long>(kPathCapacity)) return 0;
   unsigned directoryLength = static_cast<unsigned>(length);
-  while (directoryLength > 0 && self[directoryLength - 1] != '/') --directoryLength;
-  return directoryLength == 0 ? 0 : TryDirectory(self, directoryLength, buffer);
+  while (directoryLength > 0 && buffer[directoryLength - 1] != '/') --directoryLength;
+  return directoryLength == 0 ? 0 : CompleteInDirectory(buffer, directoryLength);
 }
 
 unsigned AlongPath(const char* path, char* buffer) {
   if (path == nullptr) return 0;
   for (const char* start = path;; ++path) {
     if (*path != ':' && *path != '\0') continue;
-    unsigned found = TryDirectory(start, static_cast<unsigned>(path - start), buffer);
+    auto count = static_cast<unsigned>(path - start);
+    unsigned found = 0;
+    if (count < kPathCapacity) {
+      for (unsigned i = 0; i < count; ++i) buffer[i] = start[i];
+      found = CompleteInDirectory(buffer, count);
+    }
     if (found != 0 || *path == '\0') return found;
     start = path + 1;
   }
