@@ -72,7 +72,7 @@ void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& line
   const char* extra[] = {typedEntry, nullptr};
   char* argv[] = {const_cast<char*>(comspec), nullptr};
   ReportCannotStart(comspec, ExecWithEnvironment(comspec, argv, envp, extra));
-  ReportEveryLine(lines, "Not run");
+  ReportEveryLine(lines, "Not run: ");
 }
 
 }  // namespace
@@ -83,12 +83,12 @@ void HandOffAtEnd(char* const* envp, KeyboardBuffer& keys) {
   if (WriteToOwnChannel(envp, lines.bytes, 2 * lines.count)) return;
   unsigned complete = CompleteLength(lines);
   if (complete < lines.count)
-    ReportKeys("Typed but never entered, so not run", lines.bytes + 2 * complete,
+    ReportKeys("Typed but never entered, so not run: ", lines.bytes + 2 * complete,
                lines.count - complete);
   lines.count = complete;
   if (!HasCommand(lines)) return;
   char comspec[kPathCapacity];
-  if (FindComspec(envp, comspec) == 0) return ReportEveryLine(lines, "No command.com to run");
+  if (FindComspec(envp, comspec) == 0) return ReportEveryLine(lines, "No command.com to run: ");
   ExecInterpreter(comspec, envp, lines);
 }
 

@@ -78,7 +78,7 @@ uint16_t ReportCannotStart(const char* name, long error) {
 void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
-  line.Add(notice).Add(": ");
+  line.Add(notice);
   for (unsigned i = 0; i < count; ++i) line.Add(Shown(pairs[2 * i]));
   Emit(line.Add('\n'));
 }

@@ -9,8 +9,8 @@ namespace spawn {
 // (2 file not found, 3 path not found, 5 access denied, 8 not enough memory, 10 environment or
 // arguments too large, 11 not an executable).
 uint16_t ReportCannotStart(const char* name, long error);
-// "<notice>: <line>", the line being the character codes of count keystrokes, two bytes each
-// (character code, then scan code) from pairs on.
+// "<notice><line>" (the notice ends in its own ": "), the line being the character codes of
+// count keystrokes, two bytes each (character code, then scan code) from pairs on.
 void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count);
 
 }  // namespace spawn
