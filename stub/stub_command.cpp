@@ -15,13 +15,17 @@ void AppendTrimmed(Text& to, const uint8_t* bytes, unsigned count) {
 
 // The words one space apart: every run of separators between two words becomes one space.
 void AppendWords(Text& to, const Text& programTail) {
-  bool first = true;
+  unsigned start = to.size();
+  bool separated = false;
   for (unsigned i = 0; i < programTail.size(); ++i) {
-    if (spawn::IsWordSeparator(programTail[i])) continue;
-    bool starts = i == 0 || spawn::IsWordSeparator(programTail[i - 1]);
-    if (starts && !first) to.Append(' ');
-    first = false;
-    to.Append(programTail[i]);
+    uint8_t ch = programTail[i];
+    if (spawn::IsWordSeparator(ch)) {
+      separated = true;
+      continue;
+    }
+    if (separated && to.size() != start) to.Append(' ');
+    separated = false;
+    to.Append(ch);
   }
 }
 
