@@ -45,8 +45,9 @@ bool OpenChannel(char* const* envp, Channel& channel) {
 void CloseChannel(Channel& channel, KeyboardBuffer& keys) {
   if (channel.fd < 0) return;
   uint8_t pair[2];
-  // Read from our own descriptor, not by name: whatever now lies at the path is not ours.
-  for (long offset = 0; sys::ReadAt(channel.fd, pair, 2, offset) == 2; offset += 2)
+  // Read from our own descriptor, not by name: whatever now lies at the path is not ours. Its
+  // offset is still 0: the child wrote through a descriptor of its own.
+  while (sys::Read(channel.fd, pair, 2) == 2)
     keys.Store(static_cast<uint16_t>(pair[0] | pair[1] << 8));
   sys::Unlink(channel.path);
   sys::Close(channel.fd);

@@ -118,11 +118,12 @@ RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, con
 void MakeArgVector(const char* program, const Text& tail, ArgVector& vector) {
   unsigned count = 0;
   vector.argv[count++] = const_cast<char*>(program);
+  bool separated = true;  // a word starts after a separator or at the start
   for (unsigned i = 0; i < tail.size(); ++i) {
     bool separator = IsWordSeparator(tail[i]);
     vector.words[i] = separator ? '\0' : static_cast<char>(tail[i]);
-    if (!separator && (i == 0 || IsWordSeparator(tail[i - 1])))
-      vector.argv[count++] = &vector.words[i];
+    if (!separator && separated) vector.argv[count++] = &vector.words[i];
+    separated = separator;
   }
   vector.words[tail.size()] = '\0';
   vector.argv[count] = nullptr;

@@ -12,7 +12,6 @@ enum Number : long {
   kMmap = 9,
   kMunmap = 11,
   kRtSigaction = 13,
-  kPread = 17,
   kGetPid = 39,
   kFork = 57,
   kExecve = 59,
@@ -87,9 +86,6 @@ long Read(int fd, void* buffer, unsigned long count) {
 }
 long Write(int fd, const void* buffer, unsigned long count) {
   return Call(kWrite, fd, Ptr(buffer), static_cast<long>(count));
-}
-long ReadAt(int fd, void* buffer, unsigned long count, long offset) {
-  return Call(kPread, fd, Ptr(buffer), static_cast<long>(count), offset);
 }
 long Open(const char* path, int flags, int mode) {
   return Call(kOpen, Ptr(path), flags, mode);

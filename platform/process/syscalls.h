@@ -46,7 +46,6 @@ constexpr uintptr_t kIgnoreHandler = 1;
 
 long Read(int fd, void* buffer, unsigned long count);
 long Write(int fd, const void* buffer, unsigned long count);
-long ReadAt(int fd, void* buffer, unsigned long count, long offset);
 long Open(const char* path, int flags, int mode = 0);
 long Close(int fd);
 long Unlink(const char* path);
