@@ -7,6 +7,7 @@
 #include "frontend/state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_find.h"
+#include "platform/text_string.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
@@ -32,8 +33,9 @@ bool MatchesCurrentSlot(const Text& name) {
 }
 
 Text CatalogueLine(const CatalogueEntry& entry) {
-  int dot = entry.name.FindChar('.');
-  Text base = dot < 0 ? Text() : entry.name.Copy(0, static_cast<unsigned>(dot));
+  const Text name = entry.name;
+  int dot = name.FindChar('.');
+  Text base = dot < 0 ? Text() : name.Copy(0, static_cast<unsigned>(dot));
   return " " + PadRight(base, 8) + ".WAD   " + NumberToText(entry.size / 1024) + "K";
 }
 
@@ -49,7 +51,7 @@ void WriteWithinLine(const Text& text) {
 void AddFoundEntries(dos::SearchRec& rec) {
   for (; dos::DosError() == 0 && CatalogueCount < kCatalogueLimit; dos::FindNext(rec)) {
     if (rec.name == Text("DOOM.WAD")) continue;
-    Catalogue.push_back(CatalogueEntry{rec.name, rec.size});
+    Catalogue.push_back(CatalogueEntry{CatalogueName(rec.name), rec.size});
     ++CatalogueCount;
   }
 }
@@ -76,6 +78,12 @@ void StepOrScrollDown(uint8_t row) {
 }
 
 }  // namespace
+
+CatalogueName::CatalogueName(const Text& text) : bytes_(ToString(text)) {}
+
+CatalogueName::operator Text() const {
+  return ToText(bytes_);
+}
 
 const CatalogueEntry& CatalogueAt(uint16_t n) {
   return Catalogue[n <= CatalogueCount ? n : 0];

@@ -2,11 +2,24 @@
 // The WAD catalogue of the game directory: filled once at start, drawn in the catalogue window,
 // scrolled with the highlight, and the line that matches the current slot.
 #include <cstdint>
+#include <string>
 
 #include "platform/text.h"
 
+// A name held in the few bytes it has rather than in a whole Text, as the catalogue keeps one
+// for every WAD file of the directory; it reads as the Text it was made from.
+class CatalogueName {
+ public:
+  CatalogueName() = default;
+  explicit CatalogueName(const Text& text);
+  operator Text() const;  // implicit, so that the entry's name reads as a Text
+
+ private:
+  std::string bytes_;
+};
+
 struct CatalogueEntry {
-  Text name;  // the DOS name, as the directory search gives it
+  CatalogueName name;  // the DOS name, as the directory search gives it
   int32_t size = 0;
 };
 
