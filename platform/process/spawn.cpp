@@ -103,7 +103,8 @@ RunResult ForkAndWait(const ChildStart& start, int readEnd) {
 
 RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, const Text& rawTail,
                      KeyboardBuffer& keys) {
-  if (path == nullptr || *path == '\0') return CannotStart("", sys::kNoSuchFile);
+  // An empty path fails in the exec as a missing file does, and the message names no program.
+  if (path == nullptr) path = "";
   int pipe[2];
   long piped = sys::Pipe(pipe, sys::kCloseOnExec);
   if (piped < 0) return CannotStart(path, piped);
