@@ -6,11 +6,16 @@
 namespace {
 
 // Every text is built in place: each temporary Text costs the stub's small file a copy loop.
+// The spaces after the last name are appended, then dropped again by cutting the length back.
 void AppendTrimmed(Text& to, const uint8_t* bytes, unsigned count) {
   unsigned start = 0;
   while (start < count && bytes[start] == ' ') ++start;
-  while (count > start && bytes[count - 1] == ' ') --count;
-  for (unsigned i = start; i < count; ++i) to.Append(bytes[i]);
+  unsigned kept = to.size();
+  for (unsigned i = start; i < count; ++i) {
+    to.Append(bytes[i]);
+    if (bytes[i] != ' ') kept = to.size();
+  }
+  to.SetLength(kept);
 }
 
 // The words one space apart: every run of separators between two words becomes one space.
