@@ -92,25 +92,52 @@ std::vector<std::string> ReadHostNames(const std::string& hostDir, uint16_t& err
   return names;
 }
 
+// A name to sort with its first eight bytes as one big-endian number, so that most comparisons
+// are of two numbers; only names that share those bytes are compared in full.
+struct SortKey {
+  uint64_t prefix = 0;
+  std::string_view name;
+  uint32_t index = 0;
+  bool operator<(const SortKey& o) const {
+    return prefix != o.prefix ? prefix < o.prefix : name < o.name;
+  }
+};
+
+// Padded with zero bytes, which sort before any byte of a name.
+uint64_t PrefixOf(std::string_view name) {
+  uint64_t prefix = 0;
+  for (size_t b = 0; b < sizeof prefix; ++b)
+    prefix = prefix << 8 | (b < name.size() ? static_cast<uint8_t>(name[b]) : 0u);
+  return prefix;
+}
+
+// The indices of the names in byte order of the names.
+std::vector<uint32_t> ByteOrder(const std::vector<std::string>& names) {
+  std::vector<SortKey> keys(names.size());
+  for (uint32_t i = 0; i < names.size(); ++i) keys[i] = {PrefixOf(names[i]), names[i], i};
+  std::sort(keys.begin(), keys.end());
+  std::vector<uint32_t> order(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
+  return order;
+}
+
 std::shared_ptr<const dos::DirectoryListing> ReadListing(const std::string& hostDir,
                                                          uint16_t& error) {
   std::vector<std::string> hostNames = ReadHostNames(hostDir, error);
   if (error != 0) return nullptr;
   std::vector<std::string> dosNames = AssignDosNames(hostNames);
+  const std::vector<uint32_t> byDosName = ByteOrder(dosNames);
+  const std::vector<uint32_t> byHostName = ByteOrder(hostNames);
   auto listing = std::make_shared<dos::DirectoryListing>();
   listing->hostDir = hostDir;
   listing->entries.reserve(hostNames.size());
-  for (size_t i = 0; i < hostNames.size(); ++i)
+  std::vector<uint32_t> placeOf(hostNames.size());  // where each host name's entry went
+  for (uint32_t i : byDosName) {
+    placeOf[i] = static_cast<uint32_t>(listing->entries.size());
     listing->entries.push_back({std::move(hostNames[i]), std::move(dosNames[i])});
-  std::sort(listing->entries.begin(), listing->entries.end(),
-            [](const dos::DirectoryEntry& a, const dos::DirectoryEntry& b) {
-              return a.dosName < b.dosName;
-            });
-  listing->byHostName.resize(listing->entries.size());
-  for (uint32_t i = 0; i < listing->byHostName.size(); ++i) listing->byHostName[i] = i;
-  std::sort(listing->byHostName.begin(), listing->byHostName.end(), [&](uint32_t a, uint32_t b) {
-    return listing->entries[a].hostName < listing->entries[b].hostName;
-  });
+  }
+  listing->byHostName.reserve(byHostName.size());
+  for (uint32_t i : byHostName) listing->byHostName.push_back(placeOf[i]);
   return listing;
 }
 
