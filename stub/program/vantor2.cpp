@@ -39,9 +39,10 @@ extern "C" [[noreturn, gnu::used]] void StubEntry(int argc, char** argv, char** 
 }
 
 // The kernel leaves argc, then argv and envp each ended by a null pointer, on the stack; the
-// call needs it 16-byte aligned.
+// call needs it 16-byte aligned. StubEntry never returns, so nothing follows the call: the
+// linker script fits these 24 bytes into the space between the headers and the stored list.
 __asm__(
-    ".text\n"
+    ".section .start_code, \"ax\", @progbits\n"
     ".globl _start\n"
     "_start:\n"
     "  xor %ebp, %ebp\n"
@@ -50,4 +51,4 @@ __asm__(
     "  lea 16(%rsp,%rdi,8), %rdx\n"
     "  and $-16, %rsp\n"
     "  call StubEntry\n"
-    "  hlt\n");
+    ".text\n");

@@ -1,5 +1,5 @@
 /* VANTOR2's image: one loadable segment that starts with the ELF header and its one program
-   header (120 bytes), then the stored WAD list at file offset 144, then code and data. The
+   header (120 bytes), the 24 bytes of entry code, then the stored WAD list at file offset 144, then code and data. The
    front-end reads and writes the list at that fixed offset of the file. */
 ENTRY(_start)
 
@@ -10,6 +10,8 @@ PHDRS
 
 SECTIONS
 {
+  /* The entry code fills the bytes between the headers and the list, which would be padding. */
+  .start_code 0x400000 + SIZEOF_HEADERS : SUBALIGN(1) { KEEP(*(.start_code)) } :image
   .stored_field 0x400000 + 144 : SUBALIGN(1) { KEEP(*(.stored_field)) } :image
   .text : { *(.text .text.*) } :image
   /* Packed: the stub's constants are bytes and texts, and built without SSE it reads wider
@@ -20,5 +22,6 @@ SECTIONS
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.gnu.*) }
 }
 
-ASSERT(SIZEOF_HEADERS <= 144, "the ELF headers must end before the stored WAD list")
+ASSERT(SIZEOF_HEADERS + SIZEOF(.start_code) <= 144,
+       "the ELF headers and the entry code must end before the stored WAD list")
 ASSERT(SIZEOF(.stored_field) == 118, "the stored WAD list is a length byte and 117 characters")
