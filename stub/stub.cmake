@@ -14,9 +14,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND stub_code_options -fno-tree-loop-distribute-patterns -fno-tree-ch -fno-ivopts
     -fno-inline-small-functions -fno-move-loop-invariants -fno-tree-loop-im -fno-shrink-wrap
     -mpreferred-stack-boundary=3
-    # Three passes that, measured on this code, only make it longer: dead-store removal,
-    # if-conversion and tail merging.
-    -fno-tree-dse -fno-if-conversion -fno-tree-tail-merge)
+    # Passes that, measured on this code, only make it longer: dead-store removal,
+    # if-conversion, tail merging, code hoisting, both forward propagations and PHI
+    # simplification.
+    -fno-tree-dse -fno-if-conversion -fno-tree-tail-merge -fno-code-hoisting -fno-tree-forwprop
+    -fno-forward-propagate -fno-ssa-phiopt)
 endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp
