@@ -19,8 +19,12 @@ constexpr unsigned kChannelEntryCapacity = 64 + kPathCapacity;
 constexpr int kHeldSignals[] = {sys::kSigInt, sys::kSigQuit};
 static_assert(sizeof kHeldSignals / sizeof kHeldSignals[0] == 2);
 
+// The kernel fills these in before anything reads them, so they are not cleared first.
 struct HeldSignals {
-  sys::KernelSigaction actions[2];
+  HeldSignals() {}
+  union {
+    sys::KernelSigaction actions[2];
+  };
 };
 
 void SetBoth(uintptr_t handler) {
