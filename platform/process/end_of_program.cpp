@@ -31,10 +31,11 @@ struct KeyList {
 
 KeyList TakeAll(KeyboardBuffer& keys) {
   KeyList list;
-  for (; list.count < keys.Count(); ++list.count) {
-    uint16_t key = keys.At(list.count);
-    list.bytes[2 * list.count] = static_cast<uint8_t>(key & 0xFF);
-    list.bytes[2 * list.count + 1] = static_cast<uint8_t>(key >> 8);
+  list.count = keys.Count();
+  for (unsigned i = 0; i < list.count; ++i) {
+    uint16_t key = keys.At(i);
+    list.bytes[2 * i] = static_cast<uint8_t>(key & 0xFF);
+    list.bytes[2 * i + 1] = static_cast<uint8_t>(key >> 8);
   }
   keys.Clear();
   return list;
