@@ -120,18 +120,20 @@ RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, con
   return result;
 }
 
+// Through pointers kept in registers: the vector lies deep in its caller's large frame.
 void MakeArgVector(const char* program, const Text& tail, ArgVector& vector) {
-  unsigned count = 0;
-  vector.argv[count++] = const_cast<char*>(program);
+  char** arg = vector.argv;
+  *arg++ = const_cast<char*>(program);
+  char* word = vector.words;
   bool separated = true;  // a word starts after a separator or at the start
-  for (unsigned i = 0; i < tail.size(); ++i) {
+  for (unsigned i = 0; i < tail.size(); ++i, ++word) {
     bool separator = IsWordSeparator(tail[i]);
-    vector.words[i] = separator ? '\0' : static_cast<char>(tail[i]);
-    if (!separator && separated) vector.argv[count++] = &vector.words[i];
+    *word = separator ? '\0' : static_cast<char>(tail[i]);
+    if (!separator && separated) *arg++ = word;
     separated = separator;
   }
-  vector.words[tail.size()] = '\0';
-  vector.argv[count] = nullptr;
+  *word = '\0';
+  *arg = nullptr;
 }
 
 }  // namespace spawn
