@@ -43,14 +43,14 @@ bool OpenChannel(char* const* envp, Channel& channel) {
 }
 
 void CloseChannel(Channel& channel, KeyboardBuffer& keys) {
-  if (channel.fd < 0) return;
+  int fd = channel.fd;
+  if (fd < 0) return;
   uint8_t pair[2];
   // Read from our own descriptor, not by name: whatever now lies at the path is not ours. Its
   // offset is still 0: the child wrote through a descriptor of its own.
-  while (sys::Read(channel.fd, pair, 2) == 2)
-    keys.Store(static_cast<uint16_t>(pair[0] | pair[1] << 8));
+  while (sys::Read(fd, pair, 2) == 2) keys.Store(static_cast<uint16_t>(pair[0] | pair[1] << 8));
   sys::Unlink(channel.path);
-  sys::Close(channel.fd);
+  sys::Close(fd);
   channel.fd = -1;
   channel.path[0] = '\0';
 }
