@@ -6,9 +6,9 @@
 
 namespace spawn {
 
-// OpenChannel fills the path in, so it needs no clearing before.
+// OpenChannel fills both in, open or not, so a channel needs no setting up before.
 struct Channel {
-  int fd = -1;
+  int fd;
   char path[kPathCapacity];
 };
 
