@@ -15,10 +15,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     -fno-inline-small-functions -fno-move-loop-invariants -fno-tree-loop-im -fno-shrink-wrap
     -mpreferred-stack-boundary=3
     # Passes that, measured on this code, only make it longer: dead-store removal,
-    # if-conversion, tail merging, code hoisting, both forward propagations and PHI
-    # simplification.
+    # if-conversion, tail merging, code hoisting, both forward propagations, PHI
+    # simplification, bit-level constant propagation and the second scheduling pass.
     -fno-tree-dse -fno-if-conversion -fno-tree-tail-merge -fno-code-hoisting -fno-tree-forwprop
-    -fno-forward-propagate -fno-ssa-phiopt)
+    -fno-forward-propagate -fno-ssa-phiopt -fno-tree-bit-ccp -fno-schedule-insns2)
 endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp
