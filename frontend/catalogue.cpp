@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "frontend/slots.h"
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_find.h"
 #include "platform/text_string.h"

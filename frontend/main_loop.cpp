@@ -5,7 +5,7 @@
 #include "frontend/catalogue.h"
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
-#include "frontend/state/hand_off.h"
+#include "state/hand_off.h"
 #include "platform/console.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"

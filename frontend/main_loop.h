@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "platform/text.h"
 
 // The pieces of the run command for the normal settings, each handed off on its own: "DOOM",

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "frontend/colour_codes.h"
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "screen/colour_codes.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "settings/glyph_text.h"
+#include "screen/glyph_text.h"
 #include "stub/slot_texts.h"
 
 namespace {

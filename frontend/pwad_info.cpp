@@ -1,9 +1,9 @@
 #include "frontend/pwad_info.h"
 
 #include "frontend/catalogue.h"
-#include "frontend/colour_codes.h"
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "screen/colour_codes.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/bios.h"
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 
 namespace platform::detail {
 

@@ -1,11 +1,11 @@
 #include "settings/net_summary.h"
 
-#include "frontend/state/hand_off.h"
+#include "state/hand_off.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "settings/glyph_text.h"
+#include "screen/glyph_text.h"
 #include "settings/net_entries.h"
 
 uint8_t CurrentNetEntry = 0;

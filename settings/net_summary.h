@@ -1,6 +1,6 @@
 #pragma once
 // The one-line summary of a network entry, as the main screen's network panel shows it.
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "platform/text.h"
 
 constexpr unsigned kSummaryLength = 18;

@@ -6,7 +6,7 @@
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
-#include "settings/keys.h"
+#include "screen/key_codes.h"
 
 namespace {
 

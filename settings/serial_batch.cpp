@@ -1,7 +1,7 @@
 #include "settings/serial_batch.h"
 
-#include "frontend/state/game_state.h"
-#include "frontend/state/hand_off.h"
+#include "state/game_state.h"
+#include "state/hand_off.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "screen/colour_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The serial-game batch file vantorB.bat.
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "platform/text.h"
 
 // The batch file's one line for an entry: the SerSetUp command with its options, no line end.

@@ -1,13 +1,13 @@
 #include "settings/warp_grid.h"
 
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
-#include "settings/keys.h"
+#include "screen/key_codes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hand-off channel: a file through which a child gives back the keystrokes it left, two bytes
 // a keystroke (character code, then scan code).
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/process/interpreter_search.h"
 
 namespace spawn {

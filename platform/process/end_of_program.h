@@ -1,7 +1,7 @@
 #pragma once
 // What happens to the keystrokes a program of ours leaves when it ends, and the typed input of
 // a command.com that such a program ended in.
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/text.h"
 
 namespace spawn {

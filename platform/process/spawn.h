@@ -3,7 +3,7 @@
 // library: the stub and the hosted platform both start their children through this.
 #include <cstdint>
 
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/text.h"
 
 namespace spawn {

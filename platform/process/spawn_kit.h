@@ -4,7 +4,7 @@
 // only the caller's own small image.
 #include <cstdint>
 
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/text.h"
 
 namespace spawn {

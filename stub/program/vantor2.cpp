@@ -3,7 +3,7 @@
 // so that it keeps next to nothing in memory while the game runs.
 #include <cstdint>
 
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/process/command_tail.h"
 #include "platform/process/end_of_program.h"
 #include "platform/process/interpreter_search.h"

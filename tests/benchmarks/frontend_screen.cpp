@@ -19,7 +19,7 @@
 #include "frontend/catalogue.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_capture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frontend/start_up.h"
-#include "frontend/state/hand_off.h"
+#include "state/hand_off.h"
 #include "platform/bios.h"
 #include "settings/net_entries.h"
 #include "stub/stored_field.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/main_loop.h"
-#include "frontend/state/game_state.h"
+#include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/text_string.h"

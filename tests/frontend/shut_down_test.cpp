@@ -7,8 +7,8 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/text_string.h"
 #include "tests/frontend/game_directory.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/text_string.h"
 #include "tests/frontend/game_directory.h"

@@ -1,13 +1,13 @@
 // VANTOR.CFG of any size and content: after LoadConfig and SaveConfig the file is exactly the
 // record it held (with any longer tail untouched), or, when it was too short, the defaults.
-#include "frontend/state/config_file.h"
+#include "state/config_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "tests/fuzz/scratch_files.h"
 

@@ -1,6 +1,6 @@
 // Any 139 bytes decode to a record that encodes back to the same bytes, and the phone number
 // never reads past its 15 positions whatever its stored length says.
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 
 #include <cstddef>
 #include <cstdint>

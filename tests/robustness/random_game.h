@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "tests/support/temp_dir.h"
 
 namespace robustness {

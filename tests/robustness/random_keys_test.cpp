@@ -11,8 +11,8 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "frontend/state/config_record.h"
-#include "frontend/state/hand_off.h"
+#include "state/config_record.h"
+#include "state/hand_off.h"
 #include "platform/dos_env.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/scan_codes.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/state/game_state.h"
+#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/text_string.h"
 #include "screen/screen_stack.h"

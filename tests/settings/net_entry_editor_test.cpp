@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/state/game_state.h"
+#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/terminal/scan_codes.h"
 #include "screen/screen_stack.h"

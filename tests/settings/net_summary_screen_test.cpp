@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/state/config_record.h"
+#include "state/config_record.h"
 #include "settings/net_entries.h"
 #include "tests/settings/settings_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/state/game_state.h"
+#include "state/game_state.h"
 #include "platform/terminal/scan_codes.h"
 #include "tests/settings/settings_fixture.h"
 

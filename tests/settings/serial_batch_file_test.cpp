@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frontend/main_loop.h"
-#include "frontend/state/game_state.h"
+#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/text_string.h"
 #include "settings/serial_batch.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/state/config_record.h"
-#include "frontend/state/hand_off.h"
+#include "state/config_record.h"
+#include "state/hand_off.h"
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "settings/net_entries.h"

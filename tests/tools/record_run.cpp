@@ -13,7 +13,7 @@
 
 #include "platform/bios.h"
 #include "platform/dos_exec.h"
-#include "platform/keyboard_buffer.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/process/channel.h"
 #include "platform/process/end_of_program.h"
 #include "platform/process/environment.h"

@@ -1,7 +1,7 @@
-#include "frontend/state/config_file.h"
+#include "state/config_file.h"
 
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/dos_files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/state/game_state.h"
+#include "state/game_state.h"
 
 #include <gtest/gtest.h>
 

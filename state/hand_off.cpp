@@ -1,4 +1,4 @@
-#include "frontend/state/hand_off.h"
+#include "state/hand_off.h"
 
 #include "platform/console.h"
 #include "screen/keyboard.h"

@@ -1,4 +1,4 @@
-#include "settings/glyph_text.h"
+#include "screen/glyph_text.h"
 
 #include "platform/console.h"
 #include "screen/colour_text.h"

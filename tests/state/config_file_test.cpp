@@ -1,4 +1,4 @@
-#include "frontend/state/config_file.h"
+#include "state/config_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "frontend/state/config_record.h"
-#include "frontend/state/game_state.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "tests/support/temp_dir.h"
 
