@@ -4,14 +4,15 @@
 #include "frontend/main_screen.h"
 #include "frontend/skill_glyphs.h"
 #include "frontend/slots.h"
-#include "state/config_file.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "platform/program.h"
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "state/config_file.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 const Text Banner =
@@ -23,7 +24,7 @@ namespace {
 
 dos::File StubFile;
 
-enum class StubCheck { kAccepted, kMissing, kNotWritable, kNotTheStub };
+enum class StubCheck { kAccepted, kMissing, kNotWritable, kNotTheStub, kInUse };
 
 void WriteLine(const Text& text) {
   crt::Write(text);
@@ -60,6 +61,14 @@ StubCheck OpenStub() {
   uint16_t result = dos::IoResult();
   if (result == 2 || result == 3) return StubCheck::kMissing;
   if (result != 0) return StubCheck::kNotWritable;
+  // Held until the end of ShutDown: a second front-end here would write back the slots and
+  // settings it read at its start over this one's.
+  dos::LockFile(StubFile);
+  if (dos::IoResult() != 0) {
+    dos::Close(StubFile);
+    dos::IoResult();
+    return StubCheck::kInUse;
+  }
   if (HoldsStubField(StubFile)) return StubCheck::kAccepted;
   dos::Close(StubFile);
   dos::IoResult();
@@ -103,9 +112,13 @@ void PrepareScreen() {
 bool StartUp() {
   InitScreenToolkit();
   if (!TakeGameDirectory()) return false;
+  StubCheck check = OpenStub();
+  if (check == StubCheck::kInUse) {
+    WriteLine("VANTOR is already running in " + GameDirectory);
+    return false;
+  }
   LoadConfig(false);
   PrepareScreen();
-  StubCheck check = OpenStub();
   if (check != StubCheck::kAccepted) {
     RefuseStub(check);
     return false;
@@ -124,9 +137,12 @@ void ShutDown() {
   RestoreScreen(1);
   SetBorder(0);
   WriteColourText(Banner);
+  platform::HoldEndingSignals();
   bool slotsSaved = WriteSlots(StubFile);
+  const bool configSaved = SaveConfig();
   dos::Close(StubFile);
   slotsSaved = dos::IoResult() == 0 && slotsSaved;
+  platform::ReleaseEndingSignals();
   if (!slotsSaved) WriteLine("Could not save the PWAD slots into " + GameDirectory + "Doom.ExE");
-  if (!SaveConfig()) WriteLine("Could not save " + GameDirectory + "VANTOR.CFG");
+  if (!configSaved) WriteLine("Could not save " + GameDirectory + "VANTOR.CFG");
 }

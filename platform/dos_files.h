@@ -1,8 +1,8 @@
 #pragma once
 // DOS file services over drive C:. Every operation leaves a DOS result code that the caller
 // reads right after it with IoResult (0 success, 2 file not found, 3 path not found, 4 too many
-// open files, 5 access denied, 100 read past the end, 101 disk full, 103 file not open, 131 seek
-// to a negative record).
+// open files, 5 access denied, 33 lock violation, 100 read past the end, 101 disk full, 103 file
+// not open, 131 seek to a negative record).
 #include <cstdint>
 
 #include "platform/text.h"
@@ -36,6 +36,19 @@ uint16_t BlockRead(File& file, void* buffer, uint16_t count);
 // Writes count records and returns how many were written; a short write leaves code 101.
 uint16_t BlockWrite(File& file, const void* buffer, uint16_t count);
 void Close(File& file);
+// Takes the advisory lock that keeps a second program of ours off the same file for as long as
+// the file stays open; the lock goes with the process, so a killed program never holds it.
+// Leaves code 33 (lock violation) when another process holds it.
+void LockFile(File& file);
+
+// Puts count bytes at the start of the file called name so that a kill, a crash or a full disk
+// leaves it either as it was or wholly new: the bytes and the old file's bytes after them are
+// written to scratchName, a file in the same directory made for the purpose (a stale one from a
+// killed run is removed first), which then takes the file's place with the old file's owner,
+// group and mode. A missing file is made the same way. Where the directory takes no new file,
+// or the file is a symbolic link or has other hard links, the bytes are written in place with
+// one write. A file without its owner's write bit is never replaced (code 5).
+void RewriteFileStart(const Text& name, const Text& scratchName, const void* bytes, uint16_t count);
 
 // The current directory of drive C: as "C:\..." with DOS names (no trailing backslash but for
 // the root). Empty when that text would be longer than DOS allows (79 characters) or the host

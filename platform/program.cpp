@@ -1,10 +1,12 @@
 // The start and end of a program of ours on the host, over the process core.
 #include "platform/program.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "platform/bios.h"
 #include "platform/device.h"
@@ -14,12 +16,24 @@
 
 namespace {
 Text commandTail;
+sigset_t maskBeforeHold;
 }  // namespace
 
 namespace platform {
 
 void StartProgram(int argc, char** argv) {
   commandTail = spawn::ProgramTail(environ, argc, argv);
+}
+
+void HoldEndingSignals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+  sigprocmask(SIG_BLOCK, &ending, &maskBeforeHold);
+}
+
+void ReleaseEndingSignals() {
+  sigprocmask(SIG_SETMASK, &maskBeforeHold, nullptr);
 }
 
 void EndProgram(int exitCode) {

@@ -7,6 +7,11 @@ namespace platform {
 // First call of every main: takes the raw command tail that the starter tagged with our
 // process id, else the arguments joined by single spaces.
 void StartProgram(int argc, char** argv);
+// Around the writes that end a run: SIGINT, SIGTERM, SIGHUP and SIGQUIT wait meanwhile, so that
+// none can cut them short; one that came meanwhile ends the program, by that signal, as soon as
+// they are let in again.
+void HoldEndingSignals();
+void ReleaseEndingSignals();
 // Last call: closes the display, hands the keyboard buffer off and ends with the exit code.
 [[noreturn]] void EndProgram(int exitCode);
 

@@ -1,8 +1,8 @@
 #include "state/config_file.h"
 
+#include "platform/dos_files.h"
 #include "state/config_record.h"
 #include "state/game_state.h"
-#include "platform/dos_files.h"
 
 namespace {
 
@@ -18,22 +18,19 @@ bool ReadConfig(dos::File& file) {
   return true;
 }
 
-bool WriteConfig(dos::File& file) {
+// Through a scratch file beside it: a kill or a full disk leaves the old record whole, and
+// whatever follows the record in the file stays.
+bool WriteConfig() {
   uint8_t bytes[kConfigRecordSize];
   EncodeConfigRecord(Config, bytes);
-  dos::Seek(file, 0);
-  dos::WriteRecord(file, bytes);
-  bool written = dos::IoResult() == 0;
-  dos::Close(file);
-  return dos::IoResult() == 0 && written;
+  dos::RewriteFileStart(ConfigFileName(), GameDirectory + "VANTOR.$$$", bytes, kConfigRecordSize);
+  return dos::IoResult() == 0;
 }
 
 // Failures here are not reported: the program goes on with the defaults in memory.
 void WriteNewConfigFile() {
-  dos::File file;
-  dos::Rewrite(file, ConfigFileName(), kConfigRecordSize);
   ConfigDefaults(Config);
-  if (dos::IoResult() == 0) WriteConfig(file);
+  WriteConfig();
 }
 
 }  // namespace
@@ -57,11 +54,5 @@ void LoadConfig(bool forced) {
 }
 
 bool SaveConfig() {
-  dos::File file;
-  dos::Reset(file, ConfigFileName(), kConfigRecordSize);
-  if (dos::IoResult() != 0) {
-    dos::Rewrite(file, ConfigFileName(), kConfigRecordSize);
-    if (dos::IoResult() != 0) return false;
-  }
-  return WriteConfig(file);
+  return WriteConfig();
 }

@@ -35,14 +35,28 @@ void ReadSlots(dos::File& stub) {
   }
 }
 
+// One write puts all nine cells in, so a kill leaves either the old names or the new ones. The
+// separators between the cells go back with the values they hold; the last one is not part of
+// the write.
 bool WriteSlots(dos::File& stub) {
+  constexpr uint16_t kCellsLength = kSlotCount * kSlotCellSize - 1;
+  uint8_t old[kCellsLength];
+  dos::Seek(stub, kFirstCellOffset);
+  bool read = dos::IoResult() == 0;
+  read = dos::BlockRead(stub, old, kCellsLength) == kCellsLength && dos::IoResult() == 0 && read;
+  if (!read) return false;
+  uint8_t cells[kCellsLength];
+  for (unsigned i = 0; i < kCellsLength; ++i) {
+    const unsigned slot = i / kSlotCellSize + 1, position = i % kSlotCellSize;
+    cells[i] = position < kSlotNameLength ? SlotTexts[slot].data()[position] : old[i];
+  }
   dos::Seek(stub, kFirstCellOffset);
   bool written = dos::IoResult() == 0;
-  for (unsigned n = 1; n <= kSlotCount; ++n) {
-    written = dos::BlockWrite(stub, SlotTexts[n].data(), kSlotNameLength) == kSlotNameLength &&
-              dos::IoResult() == 0 && written;
-    SkipSeparator(stub);
-    written = dos::IoResult() == 0 && written;
-  }
-  return written;
+  const uint16_t count = dos::BlockWrite(stub, cells, kCellsLength);
+  if (dos::IoResult() == 0 && written && count == kCellsLength) return true;
+  // A write cut short (a file size limit) gets its old bytes back: the field is never half new.
+  dos::Seek(stub, kFirstCellOffset);
+  dos::BlockWrite(stub, old, count);
+  dos::IoResult();
+  return false;
 }

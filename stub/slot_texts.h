@@ -19,6 +19,6 @@ extern SlotText SlotTexts[kSlotCount + 1];
 // The stub file is open with a record size of 1. Reading fills SlotTexts with the names, spaces
 // removed and a to z upper-cased; a read cut short by the end of the file gives a shorter name.
 void ReadSlots(dos::File& stub);
-// Writes the 12 name positions of each slot and skips its separator, which keeps its value.
-// Returns false when a seek or write failed (the cells may then be partly written).
+// Writes the 12 name positions of each slot in one write; the separators keep their values.
+// Returns false when a seek, read or write failed; the cells then hold their old names.
 bool WriteSlots(dos::File& stub);

@@ -3,7 +3,6 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,9 @@
 
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/host_errors.h"
+#include "platform/drive/host_io.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/whole_file_write.h"
 
 namespace dos {
 namespace {
@@ -78,37 +79,6 @@ uint16_t Create(File& file, const ResolvedPath& path) {
   // A dangling symbolic link is not followed to create a file somewhere else.
   if (stat(path.hostPath.c_str(), &st) != 0) return kAccessDenied;
   return OpenExisting(file, path.hostPath, O_RDWR | O_TRUNC);
-}
-
-// Reads until count bytes are in or the file ends; -1 on a read error.
-ssize_t ReadFully(int fd, void* buffer, size_t count) {
-  size_t done = 0;
-  while (done < count) {
-    ssize_t n = read(fd, static_cast<char*>(buffer) + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-// Writes in as few write(2) calls as the host allows (one for any record of ours), so that a
-// signal never leaves a record half-written. SIGXFSZ is ignored meanwhile: past the file size
-// limit the write fails and the program is told the disk is full instead of being killed.
-size_t WriteFully(int fd, const void* buffer, size_t count) {
-  struct sigaction ignore = {}, previous = {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previous);
-  size_t done = 0;
-  while (done < count) {
-    ssize_t n = write(fd, static_cast<const char*>(buffer) + done, count - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  sigaction(SIGXFSZ, &previous, nullptr);
-  return done;
 }
 
 int32_t ClampRecords(off_t records) {
@@ -207,6 +177,27 @@ void Close(File& file) {
   if (!CheckOpen(file)) return;
   CloseIfOpen(file);
   SetResult(0);
+}
+
+void RewriteFileStart(const Text& name, const Text& scratchName, const void* bytes,
+                      uint16_t count) {
+  ResolvedPath target = ResolvePath(name);
+  ResolvedPath scratch = ResolvePath(scratchName);
+  if (target.error != 0) return SetResult(target.error);
+  if (scratch.error != 0) return SetResult(scratch.error);
+  SetResult(RewriteStart(target, scratch, bytes, count));
+  ForgetDirectory(target.hostDir);
+}
+
+// An open file description's lock, not a process-wide POSIX one: closing some other descriptor
+// of the same file (a listing, a child's start) must not drop it.
+void LockFile(File& file) {
+  if (!CheckOpen(file)) return;
+  struct flock whole = {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (fcntl(file.handle, F_OFD_SETLK, &whole) == 0) return SetResult(0);
+  SetResult(errno == EAGAIN || errno == EACCES ? kLockViolation : kAccessDenied);
 }
 
 }  // namespace dos

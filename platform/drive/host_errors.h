@@ -9,6 +9,7 @@ constexpr uint16_t kPathNotFound = 3;
 constexpr uint16_t kTooManyOpenFiles = 4;
 constexpr uint16_t kAccessDenied = 5;
 constexpr uint16_t kNoMoreFiles = 18;
+constexpr uint16_t kLockViolation = 33;
 constexpr uint16_t kReadPastEnd = 100;
 constexpr uint16_t kDiskFull = 101;
 constexpr uint16_t kFileNotOpen = 103;

@@ -82,8 +82,11 @@ TEST_F(ShutDownTest, SaysWhenTheConfigurationCannotBeSaved) {
   EXPECT_EQ(frontend_testing::TakeHandedOffCharacters(), "DOOM -SkiLL 1 -Warp 1 1\r");
 }
 
-// A file size limit below the last cells makes their writes fail as on a full disk.
-TEST_F(ShutDownTest, SaysWhenTheSlotsCannotBeSaved) {
+// A file size limit below the last cells makes their write fail as on a full disk; the cells
+// that did go in are put back, so the field keeps all its old names.
+TEST_F(ShutDownTest, SaysWhenTheSlotsCannotBeSavedAndKeepsTheOldNames) {
+  WriteStub({"first.wad", "", "", "", "", "", "", "", "last.wad"});
+  const std::string before = dir.Read("DOOM.EXE");
   ASSERT_TRUE(Start());
   rlimit previous{};
   getrlimit(RLIMIT_FSIZE, &previous);
@@ -98,6 +101,7 @@ TEST_F(ShutDownTest, SaysWhenTheSlotsCannotBeSaved) {
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(Row(2), "Could not save the PWAD slots into " + ToString(GameDirectory) + "Doom.ExE");
   EXPECT_EQ(Row(3), "");
+  EXPECT_EQ(dir.Read("DOOM.EXE"), before);
 }
 
 }  // namespace

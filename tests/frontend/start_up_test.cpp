@@ -1,17 +1,21 @@
 #include "frontend/start_up.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/text_string.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 
@@ -137,6 +141,42 @@ TEST_F(StartUpTest, RefusesADirectoryTooLongToNameAndTouchesNothing) {
             std::vector<std::string>{
                 "VANTOR cannot run here: the directory's name is longer than 79 characters."});
   EXPECT_TRUE(fs::is_empty(deep));
+}
+
+// Another process holding DOOM.EXE's lock, as a second front-end in this directory would; it
+// waits until it is killed.
+pid_t HoldStubLock(const fs::path& stub) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(stub.c_str(), O_RDWR);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    const bool locked = fd >= 0 && fcntl(fd, F_OFD_SETLK, &whole) == 0;
+    if (write(ready[1], locked ? "y" : "n", 1) != 1 || !locked) _exit(1);
+    for (;;) pause();
+  }
+  char answer = 'n';
+  const bool read_ok = read(ready[0], &answer, 1) == 1;
+  close(ready[0]);
+  close(ready[1]);
+  return read_ok && answer == 'y' ? holder : -1;
+}
+
+TEST_F(StartUpTest, ASecondFrontEndInTheDirectorySaysSoAndWritesNothing) {
+  const pid_t holder = HoldStubLock(dir.path() / "DOOM.EXE");
+  ASSERT_GT(holder, 0);
+  const std::string stub = dir.Read("DOOM.EXE");
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(TrimmedRows(1, 2),
+            (std::vector<std::string>{"VANTOR is already running in " + GameDir(), ""}));
+  EXPECT_FALSE(dir.Exists("VANTOR.CFG"));
+  EXPECT_EQ(dir.Read("DOOM.EXE"), stub);
+  // The lock goes with its process: a killed front-end never keeps the next one out.
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(Start());
 }
 
 TEST_F(StartUpTest, OutOfRangeConfigurationValuesStillDrawTheScreen) {

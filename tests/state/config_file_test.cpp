@@ -1,15 +1,20 @@
 #include "state/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "platform/dos_files.h"
 #include "state/config_record.h"
 #include "state/game_state.h"
-#include "platform/dos_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -104,6 +109,96 @@ TEST_F(ConfigFileTest, ReadOnlyFileGivesTheDefaultsAndSaveSaysItFailed) {
   EXPECT_EQ(RecordBytes(Config), DefaultBytes());
   EXPECT_FALSE(SaveConfig());
   EXPECT_EQ(FileBytes(), stored);
+}
+
+// The new record reaches the disk through VANTOR.$$$ and a rename, so nothing can leave the
+// file half old, half new; where a rename would lose something (a link, the other names of the
+// file) or the directory takes no new file, the record is written in place with one write.
+TEST_F(ConfigFileTest, SaveReplacesTheFileWholeOrWritesInPlaceWhereARenameWouldLoseSomething) {
+  namespace fs = std::filesystem;
+  enum class Way { kReplaced, kInPlace };
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> arrange;  // given VANTOR.CFG's path
+    Way way;
+  };
+  const std::string stored = RandomBytes(150, 7);
+  const Case cases[] = {
+      {"plain file", [](const fs::path&) {}, Way::kReplaced},
+      {"stale scratch file of a killed run",
+       [](const fs::path& file) { std::ofstream(file.parent_path() / "VANTOR.$$$") << "old"; },
+       Way::kReplaced},
+      {"hard link", [](const fs::path& file) { fs::create_hard_link(file, file.string() + ".2"); },
+       Way::kInPlace},
+      {"directory without its write bit",
+       [](const fs::path& file) {
+         fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+       },
+       Way::kInPlace},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir game;
+    ScopedCurrentDirectory here(game.path());
+    SetUp();
+    const fs::path file = game.Write("VANTOR.CFG", stored);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    c.arrange(file);
+    struct stat before {};
+    stat(file.c_str(), &before);
+    LoadConfig(false);
+    Config.Normal.Skill = 3;
+    EXPECT_TRUE(SaveConfig());
+    fs::permissions(game.path(), fs::perms::owner_all, fs::perm_options::add);
+    struct stat after {};
+    stat(file.c_str(), &after);
+    EXPECT_EQ(game.Read("VANTOR.CFG"), RecordBytes(Config) + stored.substr(139));
+    EXPECT_EQ(after.st_ino == before.st_ino, c.way == Way::kInPlace);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_FALSE(game.Exists("VANTOR.$$$"));
+  }
+}
+
+TEST_F(ConfigFileTest, SaveWritesThroughASymbolicLink) {
+  const std::string stored = RandomBytes(139, 8);
+  dir.Write("real.cfg", stored);
+  std::filesystem::create_symlink("real.cfg", dir.path() / "VANTOR.CFG");
+  LoadConfig(false);
+  Config.Normal.Skill = 2;
+  ASSERT_TRUE(SaveConfig());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "VANTOR.CFG"));
+  EXPECT_EQ(dir.Read("real.cfg"), RecordBytes(Config));
+}
+
+// A file size limit below the record stands for a full disk.
+TEST_F(ConfigFileTest, AFailedSaveLeavesTheOldFileWholeAndNoScratchFile) {
+  const std::string stored = RandomBytes(139, 9);
+  dir.Write("VANTOR.CFG", stored);
+  LoadConfig(false);
+  Config.Normal.Skill = 5;
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = SaveConfig();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(FileBytes(), stored);
+  EXPECT_FALSE(dir.Exists("VANTOR.$$$"));
+}
+
+// Root can hand the new file to the old one's owner; nobody else's file changes hands.
+TEST_F(ConfigFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to own a file of another user";
+  const auto file = dir.Write("VANTOR.CFG", RandomBytes(139, 10));
+  ASSERT_EQ(chown(file.c_str(), 4321, 8765), 0);
+  LoadConfig(false);
+  ASSERT_TRUE(SaveConfig());
+  struct stat after {};
+  stat(file.c_str(), &after);
+  EXPECT_EQ(after.st_uid, 4321u);
+  EXPECT_EQ(after.st_gid, 8765u);
 }
 
 // A failed open or write leaves its result code behind only for the caller that reads it.

@@ -1,0 +1,100 @@
+// A file rewritten through a scratch file and a rename: the rename is the one step that makes
+// the new contents visible, so no instant of a kill or a full disk can show a mix.
+#include "platform/drive/whole_file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/drive/host_errors.h"
+#include "platform/drive/host_io.h"
+
+namespace platform::drive {
+namespace {
+
+enum class Scratch { kReplaced, kFailed, kUnusable };
+
+bool CopyTail(int from, int to, size_t start) {
+  if (lseek(from, static_cast<off_t>(start), SEEK_SET) < 0) return false;
+  std::vector<char> block(64 * 1024);
+  for (;;) {
+    ssize_t n = ReadFully(from, block.data(), block.size());
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (WriteFully(to, block.data(), static_cast<size_t>(n)) != static_cast<size_t>(n))
+      return false;
+  }
+}
+
+// The old file's owner and group, where this process may give them; a file that would change
+// hands by the rename is better written in place.
+bool TakeOwnership(int fd, const struct stat& old) {
+  struct stat made;
+  if (fstat(fd, &made) != 0) return false;
+  if (made.st_uid == old.st_uid && made.st_gid == old.st_gid) return true;
+  return fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+int MakeScratch(const ResolvedPath& scratch) {
+  struct stat dir;
+  // The owner's bit decides, also for root: a directory DOS could not write to takes no file.
+  if (stat(scratch.hostDir.c_str(), &dir) != 0 || (dir.st_mode & S_IWUSR) == 0) return -1;
+  if (scratch.exists) unlink(scratch.hostPath.c_str());
+  return open(scratch.hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+}
+
+// old is the open old file (-1 when there is none), oldStat its status.
+Scratch ReplaceThroughScratch(const ResolvedPath& target, const ResolvedPath& scratch, int old,
+                              const struct stat& oldStat, const void* bytes, size_t count) {
+  int fd = MakeScratch(scratch);
+  if (fd < 0) return Scratch::kUnusable;
+  Scratch outcome = Scratch::kFailed;
+  if (old >= 0 && !TakeOwnership(fd, oldStat)) {
+    outcome = Scratch::kUnusable;
+  } else if (WriteFully(fd, bytes, count) == count && (old < 0 || CopyTail(old, fd, count)) &&
+             (old < 0 || fchmod(fd, oldStat.st_mode & 07777) == 0) && fsync(fd) == 0) {
+    outcome = Scratch::kReplaced;
+  }
+  if (close(fd) != 0) outcome = Scratch::kFailed;
+  if (outcome == Scratch::kReplaced &&
+      rename(scratch.hostPath.c_str(), target.hostPath.c_str()) != 0)
+    outcome = Scratch::kFailed;
+  if (outcome != Scratch::kReplaced) unlink(scratch.hostPath.c_str());
+  return outcome;
+}
+
+uint16_t WriteInPlace(const std::string& hostPath, const void* bytes, size_t count) {
+  int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return FileErrorOf(errno);
+  bool written = WriteFully(fd, bytes, count) == count;
+  written = close(fd) == 0 && written;
+  return written ? 0 : kDiskFull;
+}
+
+}  // namespace
+
+uint16_t RewriteStart(const ResolvedPath& target, const ResolvedPath& scratch, const void* bytes,
+                      size_t count) {
+  struct stat link = {}, st = {};
+  const bool exists = lstat(target.hostPath.c_str(), &link) == 0;
+  if (exists) {
+    if (stat(target.hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return kAccessDenied;
+    if ((st.st_mode & S_IRUSR) == 0 || (st.st_mode & S_IWUSR) == 0) return kAccessDenied;
+    // A rename would put a plain file where the link was, or part the file from its other
+    // names: those keep being written where they are.
+    if (S_ISLNK(link.st_mode) || st.st_nlink > 1)
+      return WriteInPlace(target.hostPath, bytes, count);
+  }
+  int old = exists ? open(target.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
+  if (exists && old < 0) return FileErrorOf(errno);
+  Scratch outcome = ReplaceThroughScratch(target, scratch, old, st, bytes, count);
+  if (old >= 0) close(old);
+  if (outcome == Scratch::kUnusable)
+    return exists ? WriteInPlace(target.hostPath, bytes, count) : kAccessDenied;
+  return outcome == Scratch::kReplaced ? 0 : kDiskFull;
+}
+
+}  // namespace platform::drive
