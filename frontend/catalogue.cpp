@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "frontend/slots.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_find.h"
 #include "platform/text_string.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 uint16_t CatalogueCount = 0;
@@ -77,6 +77,10 @@ void StepOrScrollDown(uint8_t row) {
   --MatchRecord.row;
 }
 
+void MoveSelectionTimes(bool up, unsigned moves) {
+  for (; moves > 0; --moves) MoveSelection(up);
+}
+
 }  // namespace
 
 CatalogueName::CatalogueName(const Text& text) : bytes_(ToString(text)) {}
@@ -132,4 +136,13 @@ void MoveSelection(bool up) {
     StepOrScrollDown(crt::WhereY());
   }
   DrawCatalogueEntry(SelectedEntry, true, false);
+}
+
+void MoveSelectionByPage(bool up) {
+  MoveSelectionTimes(up, LastRow);
+}
+
+void MoveSelectionToEnd(bool up) {
+  if (up) return MoveSelectionTimes(true, SelectedEntry - 1u);
+  MoveSelectionTimes(false, CatalogueCount > SelectedEntry ? CatalogueCount - SelectedEntry : 0u);
 }

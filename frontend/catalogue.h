@@ -47,3 +47,8 @@ const CatalogueEntry& CatalogueAt(uint16_t n);
 void FillCatalogue();
 void DrawCatalogueEntry(uint16_t n, bool selected, bool plain);
 void MoveSelection(bool up);
+// PgUp and PgDn: as many single moves as the window has lines; Home and End: as many as reach the
+// first or the last entry. The scrolling, the match colour and its remembered row come out as
+// those single moves leave them, and the display shows only where they end.
+void MoveSelectionByPage(bool up);
+void MoveSelectionToEnd(bool up);

@@ -5,13 +5,13 @@
 #include "frontend/catalogue.h"
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
-#include "state/hand_off.h"
 #include "platform/console.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
 #include "settings/normal_settings_panel.h"
 #include "settings/serial_batch.h"
+#include "state/hand_off.h"
 
 namespace {
 
@@ -39,6 +39,10 @@ constexpr KeyAction kKeyTable[] = {
     {208, [] { MoveSelection(false); }},
     {203, [] { MoveSlotCursor(false); }},
     {205, [] { MoveSlotCursor(true); }},
+    {201, [] { MoveSelectionByPage(true); }},   // PgUp
+    {209, [] { MoveSelectionByPage(false); }},  // PgDn
+    {199, [] { MoveSelectionToEnd(true); }},    // Home
+    {207, [] { MoveSelectionToEnd(false); }},   // End
     {'I', ShowPwadInfo},
     {'R', RunGame},
     {'S', RunSetup},
@@ -50,7 +54,7 @@ constexpr KeyAction kKeyTable[] = {
     {'5', NetEntryEditor},
     {177, NormalSettingsPanel},  // Alt-N
 };
-static_assert(std::size(kKeyTable) == 16);
+static_assert(std::size(kKeyTable) == 20);
 
 uint8_t DispatchCode(uint8_t code) {
   return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;

@@ -4,18 +4,11 @@
 #include <unistd.h>
 
 #include "platform/drive/host_path.h"
-#include "platform/process/command_tail.h"
+#include "platform/shell/line_words.h"
 #include "platform/shell/output.h"
 
 namespace platform::shell {
 namespace {
-
-Text Trimmed(const Text& text) {
-  unsigned start = 0, end = text.size();
-  while (start < end && spawn::IsWordSeparator(text[start])) ++start;
-  while (end > start && spawn::IsWordSeparator(text[end - 1])) --end;
-  return text.Copy(start, end - start);
-}
 
 bool EnterDirectory(const Text& name) {
   drive::ResolvedPath path = drive::ResolvePath(name);

@@ -11,7 +11,10 @@
 #include "platform/shell/change_directory.h"
 #include "platform/shell/command_search.h"
 #include "platform/shell/line_reader.h"
+#include "platform/shell/line_words.h"
 #include "platform/shell/output.h"
+#include "platform/shell/prompt.h"
+#include "platform/shell/terminal_input.h"
 #include "platform/text_string.h"
 
 namespace platform::shell {
@@ -23,6 +26,10 @@ struct Step {
   bool exit = false;
   std::string batch;
 };
+
+// ECHO at the prompt. A batch run has a state of its own, on at its start, as on DOS, so that a
+// batch file's ECHO OFF never hides the prompt after it.
+bool promptEcho = true;
 
 struct Command {
   Text name;
@@ -44,11 +51,24 @@ bool IsGluedChangeDirectory(const std::string& upper) {
          (upper[2] == '.' || upper[2] == '\\');
 }
 
-Step Dispatch(const Text& line) {
+// The one separator after ECHO is not part of the text it shows.
+void Echo(const Text& tail, bool& echo) {
+  std::string word = drive::UpperAscii(ToString(Trimmed(tail)));
+  if (word.empty()) return Say(echo ? "ECHO is on\n" : "ECHO is off\n");
+  if (word == "ON" || word == "OFF") {
+    echo = word == "ON";
+    return;
+  }
+  SayShown(tail.Copy(1, Text::kCapacity));
+  Say("\n");
+}
+
+Step Dispatch(const Text& line, bool& echo) {
   Command command = SplitCommand(line);
   std::string upper = drive::UpperAscii(ToString(command.name));
   if (upper.empty() || upper == "REM" || upper == "C:") return {};
   if (upper == "EXIT") return {true, {}};
+  if (upper == "ECHO") return Echo(command.tail, echo), Step{};
   if (upper == "CD" || upper == "CHDIR") return ChangeDirectory(command.tail), Step{};
   if (IsGluedChangeDirectory(upper))
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};
@@ -56,16 +76,30 @@ Step Dispatch(const Text& line) {
   if (!found) return Say("Bad command or file name\n"), Step{};
   if (found->batch) return {false, found->hostPath};
   exec::RunProgram(found->hostPath, command.tail);
+  DiscardTerminalInput();
   return {};
 }
 
-Step RunBatchFile(const std::string& hostPath) {
+bool StartsWithAt(const Text& line) {
+  unsigned i = 0;
+  while (i < line.size() && spawn::IsWordSeparator(line[i])) ++i;
+  return i < line.size() && line[i] == '@';
+}
+
+// Each line is shown before it runs, unless ECHO is off or the line starts with "@". A line
+// with nothing to run shows nothing.
+Step RunBatchLine(const Text& line, bool& echo) {
+  if (echo && !IsBlank(line) && !StartsWithAt(line)) ShowCommandLine(line);
+  return Dispatch(line, echo);
+}
+
+Step RunBatchFile(const std::string& hostPath, bool& echo) {
   int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return Say("Batch file missing\n"), Step{};
   LineReader reader(fd, 4096);
   Text line;
   Step step;
-  while (step.batch.empty() && !step.exit && reader.ReadLine(line)) step = Dispatch(line);
+  while (step.batch.empty() && !step.exit && reader.ReadLine(line)) step = RunBatchLine(line, echo);
   close(fd);
   return step;
 }
@@ -73,9 +107,14 @@ Step RunBatchFile(const std::string& hostPath) {
 }  // namespace
 
 Outcome RunLine(const Text& line) {
-  Step step = Dispatch(line);
-  while (!step.exit && !step.batch.empty()) step = RunBatchFile(step.batch);
+  Step step = Dispatch(line, promptEcho);
+  bool batchEcho = true;
+  while (!step.exit && !step.batch.empty()) step = RunBatchFile(step.batch, batchEcho);
   return step.exit ? Outcome::kExit : Outcome::kContinue;
+}
+
+bool PromptEchoes() {
+  return promptEcho;
 }
 
 }  // namespace platform::shell

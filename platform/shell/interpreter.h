@@ -7,8 +7,10 @@ namespace platform::shell {
 
 enum class Outcome { kContinue, kExit };
 
-// Runs one command line: EXIT, CD (CHDIR), REM, a program or a batch file. A line that is empty
-// or only separators does nothing.
+// Runs one command line: EXIT, CD (CHDIR), REM, ECHO, a program or a batch file. A line that is
+// empty or only separators does nothing.
 Outcome RunLine(const Text& line);
+// False once ECHO OFF was given at the prompt: the interactive prompt is then not shown.
+bool PromptEchoes();
 
 }  // namespace platform::shell

@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/dos_files.h"
 #include "platform/machine_state.h"
 #include "platform/process/command_tail.h"
 #include "platform/process/end_of_program.h"
 #include "platform/shell/interpreter.h"
 #include "platform/shell/line_reader.h"
+#include "platform/shell/line_words.h"
 #include "platform/shell/output.h"
+#include "platform/shell/prompt.h"
+#include "platform/version.h"
 
 extern char** environ;
 
@@ -22,8 +24,24 @@ KeyboardBuffer& Keys() {
   return detail::Machine().keys;
 }
 
-void ShowPrompt() {
-  SayShown(dos::CurrentDirectory() + ">");
+void ShowPromptIfEchoing() {
+  if (PromptEchoes()) ShowPrompt();
+}
+
+// A line a child left, as if typed: with ECHO OFF its characters still show as typed.
+void ShowTypedLine(const Text& line) {
+  ShowPromptIfEchoing();
+  SayShown(line);
+  Say("\n");
+}
+
+// The next complete line a child left that has something to run. The Enter that the stub leaves
+// after the game is for a fresh prompt, which comes anyway: shown, it would add an empty prompt,
+// left dangling above the user's own shell when the game was started from there.
+bool TakeTypedCommand(Text& line) {
+  while (spawn::TakeTypedLine(Keys(), line))
+    if (!IsBlank(line)) return true;
+  return false;
 }
 
 // The characters of keystrokes left without a carriage return: they begin the next line, as if
@@ -40,12 +58,8 @@ Text UnfinishedLine() {
 
 // A line to run: a complete line a child left first, else what the user types.
 bool NextLine(LineReader& input, Text& line) {
-  ShowPrompt();
-  if (spawn::TakeTypedLine(Keys(), line)) {
-    SayShown(line);
-    Say("\n");
-    return true;
-  }
+  if (TakeTypedCommand(line)) return ShowTypedLine(line), true;
+  ShowPromptIfEchoing();
   Text typed = UnfinishedLine();
   SayShown(typed);
   Text rest;
@@ -64,10 +78,8 @@ void RunInteractive() {
 
 void RunTypedInput() {
   Text line;
-  while (spawn::TakeTypedLine(Keys(), line)) {
-    ShowPrompt();
-    SayShown(line);
-    Say("\n");
+  while (TakeTypedCommand(line)) {
+    ShowTypedLine(line);
     if (RunLine(line) == Outcome::kExit) return;
   }
 }
@@ -82,11 +94,29 @@ bool SlashCLine(const Text& tail, Text& line) {
   return true;
 }
 
+bool AsksForUsage(const Text& tail) {
+  return spawn::Word(tail, 1) == Text("/?");
+}
+
+void ShowUsage() {
+  Say(std::string(kVersion) +
+      " command interpreter\n"
+      "\n"
+      "COMMAND.COM [/C line]\n"
+      "\n"
+      "  /C line  runs the command line and ends.\n"
+      "Without /C it shows the prompt and reads command lines until EXIT or the end of its\n"
+      "input. It knows CD (CHDIR), ECHO, REM and EXIT, runs .COM, .EXE and .BAT files found in\n"
+      "the current directory or along PATH, and host programs by their names.\n");
+}
+
 }  // namespace
 
 void RunCommandInterpreter(const Text& tail) {
   Text line;
-  if (SlashCLine(tail, line))
+  if (AsksForUsage(tail))
+    ShowUsage();
+  else if (SlashCLine(tail, line))
     RunLine(line);
   else if (spawn::TakeTypedInput(environ, Keys()))
     RunTypedInput();

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The stub installed as DOOM.EXE, typed at command.com's prompt: the game (the recording
 # program as DOOM_O.EXE) gets the stored name and the arguments, the stub's Enter never reaches
-# the game, and once the game ends it reaches command.com, which shows one more prompt for it.
+# the game, and once the game ends it reaches command.com, which has nothing to run for it and
+# shows no prompt of its own: one fresh prompt follows the game.
 source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor2 command.com record_run
 game=$e2e_tmp
@@ -15,7 +16,7 @@ output=$(printf 'DOOM -warp 1 1\nEXIT\n' |
 grep -qx 'tail= -file SAMPLE01.WAD -warp 1 1' "$game/record" ||
   fail "the game did not get the stored name and the arguments: $(cat "$game/record")"
 grep -q '^typed=' "$game/record" && fail "the game saw typed input"
-# One prompt for each of the two lines, and one for the Enter the stub left.
+# One prompt for each of the two lines, none for the Enter the stub left.
 prompts=$(grep -o '>' <<<"$output" | wc -l)
-[ "$prompts" -eq 3 ] || fail "$prompts prompts, not 3: $output"
+[ "$prompts" -eq 2 ] || fail "$prompts prompts, not 2: $output"
 echo "ok"

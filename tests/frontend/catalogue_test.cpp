@@ -9,6 +9,7 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/slots.h"
+#include "platform/console.h"
 #include "platform/text_string.h"
 #include "stub/slot_texts.h"
 #include "tests/frontend/game_directory.h"
@@ -210,6 +211,84 @@ TEST_F(CatalogueTest, AMatchOutOfViewIsLeftAloneAndDrawnAfreshWhenItComesBack) {
   EXPECT_EQ(AttrAt(30, 5), kOrdinary) << "W002";
   Press(208);
   EXPECT_EQ(AttrAt(30, 4), kOrdinary) << "W001 no longer matches the slot";
+}
+
+// What a run of keys leaves: the screen, the highlight, the remembered match and the cursor. The
+// row of an empty match record means nothing, and start-up leaves it as it was.
+struct Outcome {
+  std::vector<uint8_t> page;
+  uint16_t selected;
+  MatchLine match;
+  uint8_t x, y;
+  bool operator==(const Outcome& o) const {
+    return page == o.page && selected == o.selected && match.entry == o.match.entry &&
+           (match.entry == 0 || match.row == o.match.row) && x == o.x && y == o.y;
+  }
+};
+
+class JumpKeysTest : public CatalogueTest {
+ protected:
+  Outcome RunFromStart(const std::vector<uint8_t>& before, uint8_t key, unsigned times) {
+    StartLoop();
+    for (uint8_t code : before) Press(code);
+    Press(key, times);
+    return {testing_support::VisiblePage(), SelectedEntry, MatchRecord, crt::WhereX(),
+            crt::WhereY()};
+  }
+};
+
+// Each jump is that many single moves, drawn once: the scrolled window, the match colour of the
+// lines that came into view and the match's remembered row all come out the same.
+TEST_F(JumpKeysTest, PageAndEndKeysLeaveWhatTheirSingleMovesLeave) {
+  constexpr uint8_t kPgUp = 201, kPgDn = 209, kHome = 199, kEnd = 207, kUp = 200, kDown = 208;
+  WriteStub({"W05", "", "", "", "", "", "", "", ""});  // W050 .. W059 match
+  for (unsigned n = 1; n <= 60; ++n) WriteWad(WadName(n), 0);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> before;
+    uint8_t key, single;
+    unsigned moves;
+    uint16_t selected;
+  };
+  const std::vector<uint8_t> down50(50, kDown), down59(59, kDown), down5(5, kDown);
+  const Case cases[] = {
+      {"PgDn from the top", {}, kPgDn, kDown, 19, 20},
+      {"PgUp after two PgDn", {kPgDn, kPgDn}, kPgUp, kUp, 19, 20},
+      {"PgDn stops at the last entry", down50, kPgDn, kDown, 19, 60},
+      {"PgUp stops at the first entry", down5, kPgUp, kUp, 19, 1},
+      {"End from the top, through the matches", {}, kEnd, kDown, 59, 60},
+      {"Home from the end", down59, kHome, kUp, 59, 1},
+      {"End after a Space moved the match", {kPgDn, kPgDn, ' ', kUp}, kEnd, kDown, 22, 60},
+      {"Home after End", {kEnd}, kHome, kUp, 59, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome jumped = RunFromStart(c.before, c.key, 1);
+    EXPECT_EQ(jumped.selected, c.selected);
+    const Outcome stepped = RunFromStart(c.before, c.single, c.moves);
+    EXPECT_TRUE(jumped == stepped);
+  }
+}
+
+TEST_F(JumpKeysTest, OnAShortListTheyStopAtItsEndsAndOnAnEmptyOneDoNothing) {
+  WriteWad("A.WAD", 0);
+  WriteWad("B.WAD", 0);
+  WriteWad("C.WAD", 0);
+  StartLoop();
+  const std::pair<uint8_t, uint16_t> steps[] = {{207, 3}, {199, 1}, {209, 3}, {201, 1}};
+  for (auto [key, selected] : steps) {
+    Press(key);
+    EXPECT_EQ(SelectedEntry, selected) << int{key};
+    EXPECT_EQ(crt::WhereY(), selected) << int{key};
+    EXPECT_EQ(AttrAt(30, 3 + selected), kHighlight) << int{key};
+  }
+  for (const char* name : {"A.WAD", "B.WAD", "C.WAD"}) fs::remove(dir.path() / name);
+  StartLoop();
+  for (uint8_t key : std::vector<uint8_t>{207, 209, 199, 201}) {
+    Press(key);
+    EXPECT_EQ(SelectedEntry, 1) << int{key};
+  }
+  EXPECT_EQ(Line(1), "File not found");
 }
 
 }  // namespace

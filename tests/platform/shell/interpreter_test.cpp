@@ -54,24 +54,76 @@ TEST_F(InterpreterTest, BatchLinesRunInTurnWithAnyLineEnd) {
   fs::create_directories(dir_.path() / "one");
   fs::create_directories(dir_.path() / "two");
   std::string top = ToString(dos::CurrentDirectory());
-  EXPECT_EQ(Run("STEPS"), top + "\\TWO\n");
+  EXPECT_EQ(Run("STEPS"),
+            top + ">cd one\n" + top + "\\ONE>cd ..\\two\n" + top + "\\TWO>cd\n" + top + "\\TWO\n");
 }
 
 TEST_F(InterpreterTest, AVeryLongBatchLineIsOneCommand) {
   dir_.Write("long.bat",
              "NOSUCH" + std::string(10000, 'x') + " " + std::string(5000, 'y') + "\r\nrem\r\n");
-  EXPECT_EQ(Run("long.bat"), "Bad command or file name\n");
+  std::string top = ToString(dos::CurrentDirectory());
+  EXPECT_EQ(Run("long.bat"), top + ">NOSUCH" + std::string(249, 'x') +
+                                 "\nBad command or file name\n" + top + ">rem\n");
 }
 
 TEST_F(InterpreterTest, ABatchFileStartedFromABatchFileTakesOver) {
   dir_.Write("first.bat", "second\r\nNOSUCH1\r\n");
   dir_.Write("second.bat", "NOSUCH2\r\n");
-  EXPECT_EQ(Run("first"), "Bad command or file name\n");
+  std::string top = ToString(dos::CurrentDirectory());
+  EXPECT_EQ(Run("first"), top + ">second\n" + top + ">NOSUCH2\nBad command or file name\n");
 }
 
 TEST_F(InterpreterTest, BatchStartedFromItselfDoesNotGrowTheStack) {
   dir_.Write("self.bat", "exit\r\n");
   EXPECT_EQ(platform::shell::RunLine("self"), platform::shell::Outcome::kExit);
+}
+
+// Each batch line is shown after the prompt before it runs, unless it starts with "@" or ECHO
+// is off; a line with nothing to run shows nothing.
+TEST_F(InterpreterTest, BatchLinesAreEchoedAsDosEchoesThem) {
+  struct Case {
+    const char* name;
+    std::string lines;
+    std::string shown;  // "P" stands for the prompt
+  };
+  const Case cases[] = {
+      {"echoed before it runs", "cd\r\nNOSUCH x\r\n",
+       "P>cd\nP\nP>NOSUCH x\nBad command or file name\n"},
+      {"@ hides its line only", "@cd\r\n  @NOSUCH\r\ncd\r\n",
+       "P\nBad command or file name\nP>cd\nP\n"},
+      {"ECHO OFF shows itself, then nothing", "ECHO OFF\r\ncd\r\necho on\r\ncd",
+       "P>ECHO OFF\nP\nP>cd\nP\n"},
+      {"@ECHO OFF shows nothing", "@echo off\r\nNOSUCH\r\n", "Bad command or file name\n"},
+      {"ECHO text, after one separator", "@ECHO  Two  spaces \r\n@echo\tTab\r\n",
+       " Two  spaces \nTab\n"},
+      {"bare ECHO tells the state", "@ECHO\r\n@ECHO OFF\r\nECHO   \r\n",
+       "ECHO is on\nECHO is off\n"},
+      {"blank lines show nothing", "\r\n \t \r\n@cd\r\n", "P\n"},
+      {"a shown line is only glyphs", "@ECHO \x1b[2J\x07\r\nREM \x1b]0;x\x07\r\n",
+       "?[2J?\nP>REM ?]0;x?\n"},
+  };
+  const std::string prompt = ToString(dos::CurrentDirectory());
+  for (const Case& c : cases) {
+    dir_.Write("case.bat", c.lines);
+    std::string shown;
+    for (char ch : c.shown) shown += ch == 'P' ? prompt : std::string(1, ch);
+    EXPECT_EQ(Run("case"), shown) << c.name;
+  }
+}
+
+TEST_F(InterpreterTest, EchoOffInABatchFileHoldsForTheFileItChainsToButNotForThePrompt) {
+  dir_.Write("first.bat", "@echo off\r\nsecond\r\n");
+  dir_.Write("second.bat", "cd\r\n");
+  EXPECT_EQ(Run("first"), ToString(dos::CurrentDirectory()) + "\n");
+  EXPECT_TRUE(platform::shell::PromptEchoes());
+  EXPECT_EQ(Run("ECHO"), "ECHO is on\n");
+  EXPECT_EQ(Run("ECHO OFF"), "");
+  EXPECT_FALSE(platform::shell::PromptEchoes());
+  EXPECT_EQ(Run("echo"), "ECHO is off\n");
+  EXPECT_EQ(Run("first"), ToString(dos::CurrentDirectory()) + "\n")
+      << "a batch file starts with ECHO on";
+  EXPECT_EQ(Run("echo on"), "");
+  EXPECT_TRUE(platform::shell::PromptEchoes());
 }
 
 // The done-when path: command.com, started in a game directory, runs a batch file that starts a

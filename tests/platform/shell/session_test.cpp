@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "platform/dos_files.h"
 #include "tests/platform/shell/shell_fixture.h"
 #include "tests/support/child_process.h"
+#include "tests/support/without_terminal.h"
 
 namespace shell_tests {
 namespace {
@@ -60,6 +63,46 @@ TEST_F(SessionTest, AnUnfinishedTypedLineBeginsTheUsersNextLine) {
   RunInterpreter("record_run\n_run second\n", "record");
   EXPECT_NE(shown_.find(">record"), std::string::npos) << shown_;
   EXPECT_NE(Recorded().find("arg=second"), std::string::npos) << Recorded();
+}
+
+// The stub leaves an Enter when the game ends: nothing to run, so it shows no prompt of its own,
+// and the user sees one fresh prompt after the game.
+TEST_F(SessionTest, ALeftLineWithNothingToRunShowsNoPrompt) {
+  const std::string prompt = ToString(dos::CurrentDirectory()) + ">";
+  for (const char* leave : {"|", " \t|", "||CD|"}) {
+    RunInterpreter("record_run\nexit\n", leave);
+    std::string expected = prompt + prompt;
+    if (std::string(leave).find("CD") != std::string::npos)
+      expected += "CD\n" + ToString(dos::CurrentDirectory()) + "\n" + prompt;
+    EXPECT_EQ(shown_, expected) << leave;
+  }
+}
+
+TEST_F(SessionTest, EchoOffAtThePromptHidesIt) {
+  const std::string prompt = ToString(dos::CurrentDirectory()) + ">";
+  RunInterpreter("echo off\nrem\nECHO\necho on\nexit\n", "");
+  EXPECT_EQ(shown_, prompt + "ECHO is off\n" + prompt);
+}
+
+// DOS keeps the current directory in 79 characters; deeper, the prompt cannot tell it.
+TEST_F(SessionTest, ADirectoryTooDeepToTellIsSaidOnceAndThePromptIsBare) {
+  fs::path deep = dir_.path();
+  for (int level = 0; level < 9; ++level) deep /= "ABCDEFGH";
+  fs::create_directories(deep);
+  testing_support::ScopedCurrentDirectory inside(deep);
+  ASSERT_TRUE(dos::CurrentDirectoryTooLong());
+  RunInterpreter("rem\nrem\n", "");
+  EXPECT_EQ(shown_, "The current directory's name is longer than 79 characters.\n>>>\n");
+}
+
+TEST_F(SessionTest, SlashQuestionMarkShowsTheUsageWithoutATerminal) {
+  const testing_support::PipedRun run =
+      testing_support::RunWithoutTerminal({VANTOR_BIN_DIR "/command.com", "/?"});
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_TRUE(run.out.starts_with("VANTOR v1.1 command interpreter\n")) << run.out;
+  EXPECT_NE(run.out.find("COMMAND.COM [/C line]"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

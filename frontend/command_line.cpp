@@ -1,0 +1,19 @@
+#include "frontend/command_line.h"
+
+#include "platform/version.h"
+
+std::optional<std::string> CommandLineAnswer(const Text& firstWord) {
+  const std::string version = std::string(platform::kVersion) + "\n";
+  if (firstWord == Text("--version")) return version;
+  if (firstWord != Text("--help")) return {};
+  return version +
+         "\n"
+         "Usage: vantor\n"
+         "Run it in the game directory, where the launcher stub is installed as DOOM.EXE. It\n"
+         "lists the directory's WAD files, keeps nine PWAD slots and the game settings\n"
+         "(VANTOR.CFG), and starts the game, its SETUP or a serial game once it has ended.\n"
+         "It needs a terminal of at least 80 x 25.\n"
+         "\n"
+         "  --help     shows this text\n"
+         "  --version  shows the version\n";
+}

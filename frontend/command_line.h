@@ -1,0 +1,10 @@
+#pragma once
+// The two words a Linux user tries first on any program. Every other command line is ignored:
+// the front-end takes nothing from it.
+#include <optional>
+#include <string>
+
+#include "platform/text.h"
+
+// The text to print instead of running, when the first word is --help or --version.
+std::optional<std::string> CommandLineAnswer(const Text& firstWord);
