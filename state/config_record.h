@@ -1,6 +1,6 @@
 #pragma once
 // The 139-byte configuration record of VANTOR.CFG, held in memory field by field. The bytes on
-// disk are read and written at their offsets by config_codec.
+// disk are read and written at their offsets by EncodeConfigRecord and DecodeConfigRecord.
 #include <cstdint>
 
 #include "platform/text.h"
