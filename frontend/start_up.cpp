@@ -4,14 +4,14 @@
 #include "frontend/main_screen.h"
 #include "frontend/skill_glyphs.h"
 #include "frontend/slots.h"
-#include "state/config_file.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "state/config_file.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 const Text Banner =
@@ -58,7 +58,7 @@ bool HoldsStubField(dos::File& file) {
 StubCheck OpenStub() {
   dos::Reset(StubFile, GameDirectory + "DOOM.EXE", 1);
   uint16_t result = dos::IoResult();
-  if (result == 2 || result == 3) return StubCheck::kMissing;
+  if (result == dos::kFileNotFound || result == dos::kPathNotFound) return StubCheck::kMissing;
   if (result != 0) return StubCheck::kNotWritable;
   if (HoldsStubField(StubFile)) return StubCheck::kAccepted;
   dos::Close(StubFile);

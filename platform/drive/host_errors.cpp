@@ -7,20 +7,20 @@ namespace platform::drive {
 uint16_t FileErrorOf(int hostErrno) {
   switch (hostErrno) {
     case ENOENT:
-      return kFileNotFound;
+      return dos::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return kPathNotFound;
+      return dos::kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return dos::kTooManyOpenFiles;
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-      return kDiskFull;
+      return dos::kDiskFull;
     default:
-      return kAccessDenied;
+      return dos::kAccessDenied;
   }
 }
 
@@ -30,12 +30,12 @@ uint16_t DirectoryErrorOf(int hostErrno) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return kPathNotFound;
+      return dos::kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return dos::kTooManyOpenFiles;
     default:
-      return kAccessDenied;
+      return dos::kAccessDenied;
   }
 }
 

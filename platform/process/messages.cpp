@@ -1,5 +1,6 @@
 #include "platform/process/messages.h"
 
+#include "platform/dos_error.h"
 #include "platform/process/chars.h"
 #include "platform/process/syscalls.h"
 
@@ -34,17 +35,18 @@ struct Reason {
   uint8_t text;  // where in kReasonTexts
 };
 constexpr Reason kReasons[] = {
-    {sys::kNoSuchFile, 2, TextAt(0)},
-    {sys::kNotDirectory, 3, TextAt(1)},
-    {sys::kAccessDenied, 5, TextAt(2)},
-    {sys::kNotPermitted, 5, TextAt(2)},
-    {sys::kIsDirectory, 5, TextAt(3)},
-    {sys::kTextBusy, 5, TextAt(4)},
-    {sys::kNoMemory, 8, TextAt(5)},
-    {sys::kTryAgain, 8, TextAt(6)},
-    {sys::kTooLarge, 10, TextAt(7)},
-    {sys::kNotExecutable, 11, TextAt(8)},
-    {0, 2, TextAt(9)},  // any other error: the last row, which the search always reaches
+    {sys::kNoSuchFile, dos::kFileNotFound, TextAt(0)},
+    {sys::kNotDirectory, dos::kPathNotFound, TextAt(1)},
+    {sys::kAccessDenied, dos::kAccessDenied, TextAt(2)},
+    {sys::kNotPermitted, dos::kAccessDenied, TextAt(2)},
+    {sys::kIsDirectory, dos::kAccessDenied, TextAt(3)},
+    {sys::kTextBusy, dos::kAccessDenied, TextAt(4)},
+    {sys::kNoMemory, dos::kNotEnoughMemory, TextAt(5)},
+    {sys::kTryAgain, dos::kNotEnoughMemory, TextAt(6)},
+    {sys::kTooLarge, dos::kBadEnvironment, TextAt(7)},
+    {sys::kNotExecutable, dos::kBadFormat, TextAt(8)},
+    {0, dos::kFileNotFound,
+     TextAt(9)},  // any other error: the last row, which the search always reaches
 };
 constexpr unsigned kReasonCount = sizeof kReasons / sizeof kReasons[0];
 static_assert(kReasonCount == 11);

@@ -9,9 +9,9 @@
 namespace spawn {
 
 struct RunResult {
-  // 0 when the child ran; otherwise the DOS code of why it could not be started: 2 file not
-  // found (also an empty path), 3 path not found, 5 access denied, 8 not enough memory,
-  // 10 environment or arguments too large, 11 not an executable.
+  // 0 when the child ran; otherwise the DOS code of why it could not be started
+  // (platform/dos_error.h): kFileNotFound (also for an empty path), kPathNotFound,
+  // kAccessDenied, kNotEnoughMemory, kBadEnvironment (arguments too large too) or kBadFormat.
   uint16_t dosError = 0;
   // As DOS function 4Dh gives it: the exit status in the low byte, high byte 0; a child ended by
   // a signal gives 128 + the signal with high byte 1 (the Ctrl-C kind of end).
