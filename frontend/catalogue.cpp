@@ -3,25 +3,16 @@
 #include <vector>
 
 #include "frontend/slots.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_find.h"
-#include "platform/text_string.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "stub/slot_texts.h"
-
-uint16_t CatalogueCount = 0;
-uint16_t SelectedEntry = 1;
-MatchLine MatchRecord;
-uint8_t LastRow = 0;
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
-
-// Grows with the directory; index 0 stays empty.
-std::vector<CatalogueEntry> Catalogue(1);
 
 Text WithoutSpaces(Text text) {
   for (int at = text.FindChar(' '); at >= 0; at = text.FindChar(' ')) text.Delete(at, 1);
@@ -78,12 +69,6 @@ void StepOrScrollDown(uint8_t row) {
 }
 
 }  // namespace
-
-CatalogueName::CatalogueName(const Text& text) : bytes_(ToString(text)) {}
-
-CatalogueName::operator Text() const {
-  return ToText(bytes_);
-}
 
 const CatalogueEntry& CatalogueAt(uint16_t n) {
   return Catalogue[n <= CatalogueCount ? n : 0];

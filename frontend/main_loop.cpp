@@ -5,13 +5,14 @@
 #include "frontend/catalogue.h"
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
-#include "state/hand_off.h"
 #include "platform/console.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
 #include "settings/normal_settings_panel.h"
 #include "settings/serial_batch.h"
+#include "state/front_end_state.h"
+#include "state/hand_off.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ constexpr KeyAction kKeyTable[] = {
     {'R', RunGame},
     {'S', RunSetup},
     {'T', [] { StartSerialGame(); }},
-    {'1', NetEntryEditor},
-    {'2', NetEntryEditor},
-    {'3', NetEntryEditor},
-    {'4', NetEntryEditor},
-    {'5', NetEntryEditor},
+    {'1', [] { NetEntryEditor(1); }},
+    {'2', [] { NetEntryEditor(2); }},
+    {'3', [] { NetEntryEditor(3); }},
+    {'4', [] { NetEntryEditor(4); }},
+    {'5', [] { NetEntryEditor(5); }},
     {177, NormalSettingsPanel},  // Alt-N
 };
 static_assert(std::size(kKeyTable) == 16);
@@ -74,10 +75,7 @@ std::vector<Text> RunGamePieces(const NormalSettings& normal) {
 }
 
 void StartMainLoop() {
-  for (uint8_t n = 5; n >= 1; --n) {
-    LastKey = static_cast<uint8_t>('0' + n);
-    NetEntrySummary(kWhite);
-  }
+  for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, kWhite);
   SelectedEntry = 1;
   CurrentNetEntry = 1;
   crt::GotoXY(1, 1);

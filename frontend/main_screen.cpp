@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "screen/colour_codes.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/glyph_text.h"
-#include "stub/slot_texts.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 

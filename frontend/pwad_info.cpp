@@ -1,15 +1,16 @@
 #include "frontend/pwad_info.h"
 
 #include "frontend/catalogue.h"
-#include "screen/colour_codes.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 

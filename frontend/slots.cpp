@@ -5,9 +5,7 @@
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "stub/slot_texts.h"
-
-uint8_t CurrentSlot = 1;
+#include "state/front_end_state.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "screen/screen_stack.h"
 #include "state/config_file.h"
 #include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
@@ -110,7 +111,7 @@ bool StartUp() {
     RefuseStub(check);
     return false;
   }
-  ReadSlots(StubFile);
+  ReadSlots(StubFile, SlotTexts);
   CurrentSlot = 1;
   DrawMainScreen();
   SelectedEntry = 0;
@@ -124,7 +125,7 @@ void ShutDown() {
   RestoreScreen(1);
   SetBorder(0);
   WriteColourText(Banner);
-  bool slotsSaved = WriteSlots(StubFile);
+  bool slotsSaved = WriteSlots(StubFile, SlotTexts);
   dos::Close(StubFile);
   slotsSaved = dos::IoResult() == 0 && slotsSaved;
   if (!slotsSaved) WriteLine("Could not save the PWAD slots into " + GameDirectory + "Doom.ExE");

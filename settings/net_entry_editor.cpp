@@ -1,19 +1,20 @@
-#include "state/config_record.h"
-#include "state/game_state.h"
-#include "state/hand_off.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/glyph_text.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/line_editor.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/glyph_text.h"
 #include "settings/key_legend.h"
-#include "screen/key_codes.h"
 #include "settings/net_entries.h"
 #include "settings/net_tables.h"
 #include "settings/pick_list.h"
 #include "settings/serial_batch.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
+#include "state/hand_off.h"
 
 namespace {
 
@@ -210,14 +211,13 @@ uint8_t RunEditorKeys() {
 
 }  // namespace
 
-void NetEntryEditor() {
-  const int32_t entry = TextToNumber(Text::Char(LastKey));
+void NetEntryEditor(uint8_t entry) {
   if (entry < 1 || entry > 5) return;
-  NetEntrySummary(kYellow);
+  NetEntrySummary(entry, kYellow);
   SaveScreen(2);
   DrawEditor();
   const uint8_t closingKey = RunEditorKeys();
   RestoreScreen(2);
-  NetEntrySummary(kWhite);
+  NetEntrySummary(entry, kWhite);
   if (closingKey != kEscKey) StartSerialGame();
 }

@@ -1,7 +1,5 @@
 #include "settings/serial_batch.h"
 
-#include "state/game_state.h"
-#include "state/hand_off.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "screen/colour_text.h"
@@ -9,6 +7,9 @@
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
+#include "state/hand_off.h"
 
 namespace {
 

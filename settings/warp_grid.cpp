@@ -1,13 +1,14 @@
 #include "settings/warp_grid.h"
 
-#include "state/config_record.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
-#include "screen/key_codes.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
 
 namespace {
 

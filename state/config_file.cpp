@@ -1,8 +1,9 @@
 #include "state/config_file.h"
 
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/dos_files.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 

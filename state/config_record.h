@@ -45,9 +45,6 @@ struct ConfigRecord {
 
 constexpr unsigned kConfigRecordSize = 139;
 
-// The one global record, from LoadConfig to SaveConfig.
-extern ConfigRecord Config;
-
 // The phone number as a text; a stored length above 15 reads as 15, so nothing outside the
 // record is ever read.
 Text PhoneNumberText(const NetEntry& entry);

@@ -3,8 +3,7 @@
 #include "platform/console.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
-
-uint8_t LastKey = 0;
+#include "state/front_end_state.h"
 
 namespace {
 constexpr uint8_t kLightGreyOnBlack = 7;

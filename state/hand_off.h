@@ -5,8 +5,5 @@
 
 #include "platform/text.h"
 
-// The code of the last key the main loop read, raw (not upper-cased).
-extern uint8_t LastKey;
-
 // Clears the screen, stores every character of text with scan code 0, and sets LastKey to 27.
 void HandOff(const Text& text);

@@ -1,7 +1,5 @@
 #include "stub/slot_texts.h"
 
-SlotText SlotTexts[kSlotCount + 1];
-
 namespace {
 
 void RemoveSpaces(SlotText& slot) {
@@ -20,12 +18,12 @@ void SkipSeparator(dos::File& stub) {
 
 }  // namespace
 
-void ReadSlots(dos::File& stub) {
+void ReadSlots(dos::File& stub, SlotList& slots) {
   dos::Seek(stub, kFirstCellOffset);
   dos::IoResult();
   for (unsigned n = 1; n <= kSlotCount; ++n) {
     // Spaces first, so that a read cut short leaves spaces behind the name, never old bytes.
-    SlotText& slot = SlotTexts[n] = Text::Repeat(' ', Text::kCapacity);
+    SlotText& slot = slots[n] = Text::Repeat(' ', Text::kCapacity);
     slot.SetLength(dos::BlockRead(stub, slot.data(), kSlotNameLength));
     dos::IoResult();
     SkipSeparator(stub);
@@ -35,11 +33,11 @@ void ReadSlots(dos::File& stub) {
   }
 }
 
-bool WriteSlots(dos::File& stub) {
+bool WriteSlots(dos::File& stub, const SlotList& slots) {
   dos::Seek(stub, kFirstCellOffset);
   bool written = dos::IoResult() == 0;
   for (unsigned n = 1; n <= kSlotCount; ++n) {
-    written = dos::BlockWrite(stub, SlotTexts[n].data(), kSlotNameLength) == kSlotNameLength &&
+    written = dos::BlockWrite(stub, slots[n].data(), kSlotNameLength) == kSlotNameLength &&
               dos::IoResult() == 0 && written;
     SkipSeparator(stub);
     written = dos::IoResult() == 0 && written;

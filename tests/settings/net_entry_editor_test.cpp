@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/terminal/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "settings/net_entries.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -181,7 +182,7 @@ TEST_F(NetEntryEditorRunTest, OtherLettersDoNothing) {
   keys().Type("tTaz");
   Script("x");
   LastKey = '1';
-  NetEntryEditor();
+  NetEntryEditor(1);
   EXPECT_EQ(LastKey, '1');
   EXPECT_TRUE(bios::KeyBuffer().Empty());
   EXPECT_FALSE(dir.Exists("vantorB.bat"));

@@ -7,9 +7,10 @@
 #include <random>
 #include <string>
 
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/dos_files.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
