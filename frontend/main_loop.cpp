@@ -6,6 +6,8 @@
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
 #include "platform/console.h"
+#include "screen/colours.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
@@ -15,10 +17,6 @@
 #include "state/hand_off.h"
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kCarriageReturn = 13;
-constexpr uint8_t kWhite = 15;
 
 void RunGame() {
   for (const Text& piece : RunGamePieces(Config.Normal)) HandOff(piece);
@@ -34,12 +32,12 @@ struct KeyAction {
 };
 
 constexpr KeyAction kKeyTable[] = {
-    {32, [] { SetSlot(false); }},
+    {kSpaceKey, [] { SetSlot(false); }},
     {'C', [] { SetSlot(true); }},
-    {200, [] { MoveSelection(true); }},
-    {208, [] { MoveSelection(false); }},
-    {203, [] { MoveSlotCursor(false); }},
-    {205, [] { MoveSlotCursor(true); }},
+    {kUpKey, [] { MoveSelection(true); }},
+    {kDownKey, [] { MoveSelection(false); }},
+    {kLeftKey, [] { MoveSlotCursor(false); }},
+    {kRightKey, [] { MoveSlotCursor(true); }},
     {'I', ShowPwadInfo},
     {'R', RunGame},
     {'S', RunSetup},
@@ -49,7 +47,7 @@ constexpr KeyAction kKeyTable[] = {
     {'3', [] { NetEntryEditor(3); }},
     {'4', [] { NetEntryEditor(4); }},
     {'5', [] { NetEntryEditor(5); }},
-    {177, NormalSettingsPanel},  // Alt-N
+    {kAltNKey, NormalSettingsPanel},
 };
 static_assert(std::size(kKeyTable) == 16);
 
@@ -92,7 +90,7 @@ void HandleKey(uint8_t code) {
 
 bool MainLoopStep() {
   HandleKey(ReadKeyCode());
-  return LastKey != kEsc;
+  return LastKey != kEscKey;
 }
 
 void MainLoop() {

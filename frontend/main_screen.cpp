@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
@@ -14,12 +15,8 @@
 
 namespace {
 
-using colour_code::kLineEnd;
-constexpr uint8_t kBlackText = colour_code::kBlack;
-constexpr uint8_t kWhiteText = colour_code::kWhite;
 constexpr uint8_t kHorizontal = 196;
 constexpr uint8_t kLowerHalf = 220;
-constexpr uint8_t kDarkGrey = 8;
 constexpr uint8_t kSettingsWidth = 25;
 
 constexpr std::array<const char*, 10> kCommandLines = {
@@ -37,12 +34,12 @@ const ColourScheme& Colours() {
 
 // A black rule on the background that is current when the colour text starts.
 Text BlackRule(uint8_t width) {
-  return Code(kBlackText) + RepeatChar(kHorizontal, width);
+  return Code(kBlackCode) + RepeatChar(kHorizontal, width);
 }
 
 // The same rule one line further down.
 Text BlackRuleBelow(uint8_t width) {
-  return Code(kBlackText) + Code(kLineEnd) + RepeatChar(kHorizontal, width);
+  return Code(kBlackCode) + Code(kLineEndCode) + RepeatChar(kHorizontal, width);
 }
 
 void WriteCentred(uint8_t row, const Text& text) {
@@ -51,7 +48,7 @@ void WriteCentred(uint8_t row, const Text& text) {
 }
 
 void DrawTitleAndPrompt() {
-  SetForeground(14);
+  SetForeground(kYellow);
   WriteCentred(1, "DOOM .WAD-File Setup v1.1");
   crt::WriteLn();
   WriteCentred(ScreenRows, "Move Cursor To A pWAD File To Setup With");
@@ -64,10 +61,10 @@ Text SlotLabel(char digit, uint8_t blanks) {
 
 void DrawSlotPanel() {
   WriteAtColours(1, 3, "    Current PWAD Files   ", Colours().HeadingText, Colours().HeadingBack);
-  WriteColourText(BlackRuleBelow(25) + Code(kWhiteText) + Code(kLineEnd));
+  WriteColourText(BlackRuleBelow(25) + Code(kWhiteCode) + Code(kLineEndCode));
   WriteColourText(Text(" \x0C\xC4> \x0B"
                        "1:") +
-                  RepeatChar(' ', 19) + Code(kLineEnd));
+                  RepeatChar(' ', 19) + Code(kLineEndCode));
   for (char digit = '2'; digit <= '9'; ++digit) {
     crt::Write(SlotLabel(digit, 19));
     crt::WriteLn();
@@ -77,7 +74,7 @@ void DrawSlotPanel() {
 
 void DrawRightRule(uint8_t row) {
   crt::GotoXY(55, row);
-  WriteColourText(BlackRule(26) + Code(kWhiteText));
+  WriteColourText(BlackRule(26) + Code(kWhiteCode));
 }
 
 void DrawCommandPanel() {
@@ -110,10 +107,10 @@ void WriteSettingLine(const Text& text) {
 void DrawNormalSettingsPanel() {
   crt::Window(1, 15, 25, 23);
   crt::ClrScr();
-  SetColours(0, kDarkGrey);
-  WriteColourText(BlackRule(25) + Code(kWhiteText));
+  SetColours(kBlack, kDarkGrey);
+  WriteColourText(BlackRule(25) + Code(kWhiteCode));
   WriteAtColours(2, 2, "NorMaL SeTTingS:(ALT-N)", Colours().HeadingText, Colours().HeadingBack);
-  WriteColourText(BlackRuleBelow(25) + Code(kWhiteText));
+  WriteColourText(BlackRuleBelow(25) + Code(kWhiteCode));
   NormalSettings& normal = Config.Normal;
   if (normal.Skill == 0) normal.Skill = 1;
   WriteSettingLine("  WARP    : EP;" + NumberToText(normal.WarpEpisode) + " LVL;" +
@@ -128,7 +125,7 @@ void DrawNormalSettingsPanel() {
 // codes would move the writing out of the cell and scroll the panel.
 void DrawSlotNames() {
   crt::Window(1, 5, 25, 14);
-  SetColours(15, kDarkGrey);
+  SetColours(kWhite, kDarkGrey);
   for (uint8_t n = 1; n <= 9; ++n) {
     crt::GotoXY(8, n);
     WriteGlyphs(SlotTexts[n]);
@@ -144,6 +141,6 @@ void DrawMainScreen() {
   DrawNetworkPanel();
   DrawNormalSettingsPanel();
   DrawSlotNames();
-  DrawSingleBox(27, 3, 53, static_cast<uint8_t>(ScreenRows - 2), 0, Colours().ListBack);
+  DrawSingleBox(27, 3, 53, static_cast<uint8_t>(ScreenRows - 2), kBlack, Colours().ListBack);
   crt::Window(29, 4, 51, static_cast<uint8_t>(ScreenRows - 3));
 }

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "state/config_file.h"
@@ -85,7 +86,7 @@ void RefuseStub(StubCheck check) {
     WriteLine("Could Not open " + GameDirectory + "Doom.ExE" + " for writing");
   if (check == StubCheck::kNotTheStub) WriteInstallMessage();
   ShowCursor(true);
-  SetBorder(0);
+  SetBorder(kBlack);
 }
 
 void PrepareScreen() {
@@ -123,7 +124,7 @@ bool StartUp() {
 void ShutDown() {
   ShowCursor(true);
   RestoreScreen(1);
-  SetBorder(0);
+  SetBorder(kBlack);
   WriteColourText(Banner);
   bool slotsSaved = WriteSlots(StubFile, SlotTexts);
   dos::Close(StubFile);

@@ -1,5 +1,7 @@
 #include "platform/console.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/glyph_text.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
@@ -20,7 +22,7 @@ namespace {
 
 constexpr uint8_t kFields = 9;
 constexpr uint8_t kValueColumn = 15;
-constexpr uint8_t kYellow = 14, kWhite = 15;
+constexpr uint8_t kPhoneNumberLength = sizeof(NetEntry{}.PhoneNumber) - 1;
 
 enum Field : uint8_t {
   kComPort = 1,
@@ -52,8 +54,8 @@ constexpr PickListLayout kEpisodeList = {3, {54, 8, 70, 13}, {30, 6, 58, 10}, fa
 struct FieldColours {
   uint8_t fg, bg;
 };
-constexpr FieldColours kHighlighted = {0, 15};
-constexpr FieldColours kNormal = {15, 4};
+constexpr FieldColours kHighlighted = {kBlack, kWhite};
+constexpr FieldColours kNormal = {kWhite, kRed};
 
 NetEntry& Entry() {
   return Config.NetEntries[CurrentNetEntry - 1];
@@ -94,15 +96,15 @@ Text FieldValue(uint8_t field) {
 }
 
 Text FieldHint(uint8_t field) {
-  if (field == kDeathMatch) return Text::Char(15) + "   * No=CoOperative Game Play";
-  if (field == kCallPlayer) return Text::Char(15) + "   * No=Wait For Other Player To Call";
+  if (field == kDeathMatch) return Code(kYellowCode) + "   * No=CoOperative Game Play";
+  if (field == kCallPlayer) return Code(kYellowCode) + "   * No=Wait For Other Player To Call";
   return Text();
 }
 
 // Labels yellow, values white on red; stored values are drawn as glyphs, never as codes.
 void WriteFieldLines() {
   for (uint8_t field = 1; field <= kFields; ++field) {
-    WriteColourText(Text::Char(15) + kLabels[field - 1] + Text::Char(16));
+    WriteColourText(Code(kYellowCode) + kLabels[field - 1] + Code(kWhiteCode));
     WriteGlyphs(FieldValue(field));
     WriteColourText(FieldHint(field));
     if (field < kFields) crt::WriteLn();
@@ -117,11 +119,12 @@ void DrawValue(uint8_t field, FieldColours colours) {
 
 void EditPhoneNumber() {
   crt::GotoXY(kValueColumn, kPhoneNumber);
-  SetColours(15, 4);
+  SetColours(kNormal.fg, kNormal.bg);
   crt::Write(" ");
   Text number = PhoneNumberText(Entry());
   int16_t aborted = 0;
-  EditLine(crt::WhereX(), crt::WhereY(), 15, 14, 13, number, aborted);
+  EditLine(crt::WhereX(), crt::WhereY(), kPhoneNumberLength, kYellow, kLightMagenta, number,
+           aborted);
   // Esc leaves the stored bytes exactly as they were, an overlong length byte included.
   if (aborted == 0) SetPhoneNumber(Entry(), number);
 }
@@ -180,12 +183,12 @@ void EnterOnField(uint8_t field) {
 }
 
 void DrawEditor() {
-  DrawSingleBox(10, 7, 67, 17, 0, 4);
+  DrawSingleBox(10, 7, 67, 17, kBlack, kRed);
   WindowState editorWindow = nullptr;
   SaveWindowState(editorWindow);
-  DrawKeyLegend({30, 15, 52, 20}, 7, 14, kLegend);
+  DrawKeyLegend({30, 15, 52, 20}, kLightGrey, kYellow, kLegend);
   RestoreWindowState(editorWindow);
-  SetColours(14, 4);
+  SetColours(kYellow, kRed);
   NetEntry& entry = Entry();
   if (entry.Skill < 1) entry.Skill = 1;
   if (entry.Episode < 1) entry.Episode = 1;

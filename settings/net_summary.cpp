@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr uint8_t kPanelBack = 8;
+constexpr uint8_t kPanelBack = kDarkGrey;
 constexpr uint8_t kMarkerColumn = 2;
 constexpr uint8_t kSummaryColumn = 8;
 
@@ -45,9 +46,9 @@ void NetEntrySummary(uint8_t entry, uint8_t colour) {
   WindowState saved = nullptr;
   SaveWindowState(saved);
   crt::Window(55, 18, 80, 22);
-  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5) WriteMarker(CurrentNetEntry, "  ", 15);
+  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5) WriteMarker(CurrentNetEntry, "  ", kWhite);
   CurrentNetEntry = entry;
-  WriteMarker(CurrentNetEntry, Text::Char(196) + ">", 12);
+  WriteMarker(CurrentNetEntry, Text::Char(196) + ">", kLightRed);
   WriteSummaryLine(CurrentNetEntry, colour);
   RestoreWindowState(saved);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
@@ -24,8 +25,8 @@ constexpr uint8_t kValueWidth = 11;
 struct RowColours {
   uint8_t fg, bg;
 };
-constexpr RowColours kHighlighted = {14, 4};
-constexpr RowColours kNormal = {15, 8};
+constexpr RowColours kHighlighted = {kYellow, kRed};
+constexpr RowColours kNormal = {kWhite, kDarkGrey};
 
 const Text kLabels[] = {"WARP    : ", "SKILL   : ", "SoundFx : ", "MusiC   : ", "Sound   : "};
 static_assert(std::size(kLabels) == kRows);
@@ -104,7 +105,7 @@ void NormalSettingsPanel() {
   SaveScreen(5);
   WindowState opening = nullptr;
   SaveWindowState(opening);
-  DrawKeyLegend({12, 7, 28, 12}, 2, 15, kLegend);
+  DrawKeyLegend({12, 7, 28, 12}, kGreen, kWhite, kLegend);
   SetPanelWindow();
   RunPanelKeys();
   RestoreScreen(5);

@@ -5,5 +5,8 @@
 
 #include "platform/text.h"
 
-// Clears the screen, stores every character of text with scan code 0, and sets LastKey to 27.
+// The character that ends a command line handed off, as Enter types it.
+constexpr uint8_t kCarriageReturn = 13;
+
+// Clears the screen, stores every character of text with scan code 0, and sets LastKey to Esc.
 void HandOff(const Text& text);
