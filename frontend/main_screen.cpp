@@ -112,6 +112,8 @@ void DrawNormalSettingsPanel() {
   WriteAtColours(2, 2, "NorMaL SeTTingS:(ALT-N)", Colours().HeadingText, Colours().HeadingBack);
   WriteColourText(BlackRuleBelow(25) + Code(kWhiteCode));
   NormalSettings& normal = Config.Normal;
+  // Kept from DOS: drawing the panel mends a stored skill of 0 in the record itself, so it is
+  // shown as the first skill and saved as 1.
   if (normal.Skill == 0) normal.Skill = 1;
   WriteSettingLine("  WARP    : EP;" + NumberToText(normal.WarpEpisode) + " LVL;" +
                    NumberToText(normal.WarpLevel));

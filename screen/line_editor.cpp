@@ -157,7 +157,7 @@ void EditLine(uint8_t x, uint8_t y, uint8_t maxLength, uint8_t fg, uint8_t bg, T
               int16_t& aborted) {
   maxLength = maxLength < 1 ? 1 : (maxLength > 80 ? 80 : maxLength);
   Field field = StartField(x, y, maxLength, fg, bg, text);
-  if (aborted != 99) aborted = 0;
+  if (aborted != 99) aborted = 0;  // kept from DOS: a caller's 99 is never cleared
   DrawField(field);
   const uint16_t savedShape = GetCursorShape();
   SetCursorShape(kOverwriteShape);

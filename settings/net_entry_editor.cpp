@@ -190,6 +190,8 @@ void DrawEditor() {
   RestoreWindowState(editorWindow);
   SetColours(kYellow, kRed);
   NetEntry& entry = Entry();
+  // Kept from DOS: drawing the editor mends a stored skill or episode of 0 in the record itself,
+  // so the entry keeps 1 even when the editor is left with Esc.
   if (entry.Skill < 1) entry.Skill = 1;
   if (entry.Episode < 1) entry.Episode = 1;
   WriteFieldLines();

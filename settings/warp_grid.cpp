@@ -110,6 +110,8 @@ void WarpGrid() {
   SaveScreen(2);
   DrawKeyLegend({12, 7, 28, 12}, kGreen, kWhite, kChooserLegend);
   DrawGrid();
+  // Kept from DOS: opening the grid mends a stored episode or level of 0 in the record itself,
+  // even when the grid is left with Esc.
   if (normal.WarpLevel < 1) normal.WarpLevel = 1;
   if (normal.WarpEpisode < 1) normal.WarpEpisode = 1;
   // A stored cell outside the grid is shown nowhere: the cursor starts on E1 level 1, unmarked.
