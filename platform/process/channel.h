@@ -6,9 +6,9 @@
 
 namespace spawn {
 
-// OpenChannel fills both in, open or not, so a channel needs no setting up before.
+// A closed channel until OpenChannel succeeds; OpenChannel fills the path in.
 struct Channel {
-  int fd;
+  int fd = -1;
   char path[kPathCapacity];
 };
 

@@ -30,11 +30,10 @@ RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, con
 // quoting), with the program as argv[0]; a 255-character tail holds at most 128 words.
 struct ArgVector {
   static constexpr unsigned kMaxWords = 128;
-  char words[Text::kCapacity + 1];
-  char* argv[kMaxWords + 2];
+  char words[Text::kCapacity + 1] = {};
+  char* argv[kMaxWords + 2] = {};
 };
-// program must outlive the vector. It fills every cell the vector's users read, so a vector needs
-// no clearing first.
+// program must outlive the vector.
 void MakeArgVector(const char* program, const Text& tail, ArgVector& vector);
 
 }  // namespace spawn
