@@ -4,8 +4,8 @@
 #include "screen/colours.h"
 #include "screen/glyph_text.h"
 #include "screen/key_codes.h"
-#include "screen/keyboard.h"
 #include "screen/line_editor.h"
+#include "screen/row_menu.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
@@ -197,22 +197,13 @@ void DrawEditor() {
   WriteFieldLines();
 }
 
-// Returns the key that closed the editor: Esc, "R" or "r".
-uint8_t RunEditorKeys() {
-  uint8_t field = 1;
-  DrawValue(field, kHighlighted);
-  for (;;) {
-    const uint8_t key = ReadKeyCode();
-    if (key == kEscKey || key == 'R' || key == 'r') return key;
-    if (key == kUpKey || key == kDownKey) {
-      DrawValue(field, kNormal);
-      field = StepRound(field, key == kUpKey ? -1 : +1, kFields);
-      DrawValue(field, kHighlighted);
-    } else if (key == kEnterKey) {
-      EnterOnField(field);
-    }
-  }
-}
+// Closed by Esc, "R" or "r".
+constexpr RowMenu kEditorMenu = {
+    kFields,
+    [](uint8_t field, bool highlighted) { DrawValue(field, highlighted ? kHighlighted : kNormal); },
+    EnterOnField,
+    [](uint8_t key) { return key == kEscKey || key == 'R' || key == 'r'; },
+};
 
 }  // namespace
 
@@ -221,7 +212,7 @@ void NetEntryEditor(uint8_t entry) {
   NetEntrySummary(entry, kYellow);
   SaveScreen(2);
   DrawEditor();
-  const uint8_t closingKey = RunEditorKeys();
+  const uint8_t closingKey = RunRowMenu(kEditorMenu);
   RestoreScreen(2);
   NetEntrySummary(entry, kWhite);
   if (closingKey != kEscKey) StartSerialGame();

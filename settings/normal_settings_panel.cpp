@@ -4,7 +4,7 @@
 #include "screen/colour_text.h"
 #include "screen/colours.h"
 #include "screen/key_codes.h"
-#include "screen/keyboard.h"
+#include "screen/row_menu.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
@@ -82,22 +82,20 @@ void ChangeRow(uint8_t row) {
   }
 }
 
-void RunPanelKeys() {
-  uint8_t row = 1;
+void EnterOnRow(uint8_t row) {
+  ChangeRow(row);
+  // A chooser's screen may come back from the off-screen copy, without the panel's window.
+  SetPanelWindow();
   DrawRow(row, kHighlighted);
-  for (uint8_t key = ReadKeyCode(); key != kEscKey; key = ReadKeyCode()) {
-    if (key == kUpKey || key == kDownKey) {
-      DrawRow(row, kNormal);
-      row = StepRound(row, key == kUpKey ? -1 : +1, kRows);
-      DrawRow(row, kHighlighted);
-    } else if (key == kEnterKey) {
-      ChangeRow(row);
-      // A chooser's screen may come back from the off-screen copy, without the panel's window.
-      SetPanelWindow();
-      DrawRow(row, kHighlighted);
-    }
-  }
 }
+
+// Closed by Esc.
+constexpr RowMenu kPanelMenu = {
+    kRows,
+    [](uint8_t row, bool highlighted) { DrawRow(row, highlighted ? kHighlighted : kNormal); },
+    EnterOnRow,
+    [](uint8_t key) { return key == kEscKey; },
+};
 
 }  // namespace
 
@@ -107,7 +105,7 @@ void NormalSettingsPanel() {
   SaveWindowState(opening);
   DrawKeyLegend({12, 7, 28, 12}, kGreen, kWhite, kLegend);
   SetPanelWindow();
-  RunPanelKeys();
+  RunRowMenu(kPanelMenu);
   RestoreScreen(5);
   SetPanelWindow();
   for (uint8_t row = 1; row <= kRows; ++row) DrawRow(row, kNormal);
