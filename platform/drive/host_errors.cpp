@@ -24,19 +24,13 @@ uint16_t FileErrorOf(int hostErrno) {
   }
 }
 
+// A missing directory is a path not found; the full-disk errors, which reading a directory never
+// gives, count as access denied like any other.
 uint16_t DirectoryErrorOf(int hostErrno) {
-  switch (hostErrno) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return dos::kPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return dos::kTooManyOpenFiles;
-    default:
-      return dos::kAccessDenied;
-  }
+  const uint16_t code = FileErrorOf(hostErrno);
+  if (code == dos::kFileNotFound) return dos::kPathNotFound;
+  if (code == dos::kDiskFull) return dos::kAccessDenied;
+  return code;
 }
 
 }  // namespace platform::drive
