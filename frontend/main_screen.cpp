@@ -32,6 +32,11 @@ const ColourScheme& Colours() {
   return Config.Colours;
 }
 
+// The current entry's marker, in light red.
+Text Marker() {
+  return Code(kLightRedCode) + Text::Char(kHorizontal) + ">";
+}
+
 // A black rule on the background that is current when the colour text starts.
 Text BlackRule(uint8_t width) {
   return Code(kBlackCode) + RepeatChar(kHorizontal, width);
@@ -62,9 +67,8 @@ Text SlotLabel(char digit, uint8_t blanks) {
 void DrawSlotPanel() {
   WriteAtColours(1, 3, "    Current PWAD Files   ", Colours().HeadingText, Colours().HeadingBack);
   WriteColourText(BlackRuleBelow(25) + Code(kWhiteCode) + Code(kLineEndCode));
-  WriteColourText(Text(" \x0C\xC4> \x0B"
-                       "1:") +
-                  RepeatChar(' ', 19) + Code(kLineEndCode));
+  WriteColourText(" " + Marker() + " " + Code(kLightCyanCode) + "1:" + RepeatChar(' ', 19) +
+                  Code(kLineEndCode));
   for (char digit = '2'; digit <= '9'; ++digit) {
     crt::Write(SlotLabel(digit, 19));
     crt::WriteLn();
@@ -90,7 +94,7 @@ void DrawNetworkPanel() {
                  Colours().HeadingBack);
   DrawRightRule(17);
   crt::GotoXY(55, 18);
-  WriteColourText(Text(" \x0C\xC4>\x0B 1:") + RepeatChar(' ', 20));
+  WriteColourText(" " + Marker() + Code(kLightCyanCode) + " 1:" + RepeatChar(' ', 20));
   for (uint8_t n = 2; n <= 5; ++n)
     WriteAt(55, static_cast<uint8_t>(17 + n), SlotLabel(static_cast<char>('0' + n), 20));
   WriteAt(55, 23, RepeatChar(' ', 26));

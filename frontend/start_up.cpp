@@ -6,6 +6,7 @@
 #include "frontend/slots.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
 #include "screen/keyboard.h"
@@ -16,10 +17,9 @@
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
-const Text Banner =
-    "\x10V\x0E"
-    "A\x05NTOR \x10v\x0E"
-    "1\x05.1\x0D";
+const Text Banner = Code(kWhiteCode) + "V" + Code(kLightMagentaCode) + "A" + Code(kMagentaCode) +
+                    "NTOR " + Code(kWhiteCode) + "v" + Code(kLightMagentaCode) + "1" +
+                    Code(kMagentaCode) + ".1" + Code(kLineEndCode);
 
 namespace {
 

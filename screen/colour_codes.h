@@ -10,6 +10,7 @@ constexpr uint8_t kRedCode = 4;
 constexpr uint8_t kMagentaCode = 5;
 constexpr uint8_t kLightGreenCode = 10;
 constexpr uint8_t kLightCyanCode = 11;
+constexpr uint8_t kLightRedCode = 12;
 constexpr uint8_t kLineEndCode = 13;
 constexpr uint8_t kLightMagentaCode = 14;
 constexpr uint8_t kYellowCode = 15;
