@@ -16,7 +16,6 @@
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
-#include "state/hand_off.h"
 
 namespace {
 
