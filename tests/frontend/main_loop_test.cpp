@@ -126,6 +126,16 @@ TEST_F(MainLoopTest, CursorKeysMoveTheSelectionAndTheSlot) {
   EXPECT_EQ(CurrentSlot, 9);
 }
 
+// Esc closes the editor, which leaves the marker on its entry, then ends the loop.
+TEST_F(MainLoopTest, EachDigitKeyOpensTheEditorOfItsEntry) {
+  for (char digit : std::string("12345")) {
+    keys().Type(std::string(1, digit) + "\x1B\x1B");
+    Run();
+    EXPECT_EQ(CurrentNetEntry, digit - '0') << digit;
+    EXPECT_TRUE(keys().ScriptDone()) << digit;
+  }
+}
+
 TEST_F(MainLoopTest, SerialGameHandsOffTheBatchFile) {
   keys().Type("t");
   Run();
