@@ -5,23 +5,15 @@
 #include "frontend/slots.h"
 #include "platform/console.h"
 #include "platform/dos_find.h"
-#include "platform/text_string.h"
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
-uint16_t CatalogueCount = 0;
-uint16_t SelectedEntry = 1;
-MatchLine MatchRecord;
-uint8_t LastRow = 0;
-
 namespace {
-
-// Grows with the directory; index 0 stays empty.
-std::vector<CatalogueEntry> Catalogue(1);
 
 Text WithoutSpaces(Text text) {
   for (int at = text.FindChar(' '); at >= 0; at = text.FindChar(' ')) text.Delete(at, 1);
@@ -82,12 +74,6 @@ void MoveSelectionTimes(bool up, unsigned moves) {
 }
 
 }  // namespace
-
-CatalogueName::CatalogueName(const Text& text) : bytes_(ToString(text)) {}
-
-CatalogueName::operator Text() const {
-  return ToText(bytes_);
-}
 
 const CatalogueEntry& CatalogueAt(uint16_t n) {
   return Catalogue[n <= CatalogueCount ? n : 0];

@@ -6,18 +6,17 @@
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
 #include "platform/console.h"
+#include "screen/colours.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
 #include "settings/normal_settings_panel.h"
 #include "settings/serial_batch.h"
+#include "state/front_end_state.h"
 #include "state/hand_off.h"
 
 namespace {
-
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kCarriageReturn = 13;
-constexpr uint8_t kWhite = 15;
 
 void RunGame() {
   for (const Text& piece : RunGamePieces(Config.Normal)) HandOff(piece);
@@ -33,26 +32,26 @@ struct KeyAction {
 };
 
 constexpr KeyAction kKeyTable[] = {
-    {32, [] { SetSlot(false); }},
+    {kSpaceKey, [] { SetSlot(false); }},
     {'C', [] { SetSlot(true); }},
-    {200, [] { MoveSelection(true); }},
-    {208, [] { MoveSelection(false); }},
-    {203, [] { MoveSlotCursor(false); }},
-    {205, [] { MoveSlotCursor(true); }},
-    {201, [] { MoveSelectionByPage(true); }},   // PgUp
-    {209, [] { MoveSelectionByPage(false); }},  // PgDn
-    {199, [] { MoveSelectionToEnd(true); }},    // Home
-    {207, [] { MoveSelectionToEnd(false); }},   // End
+    {kUpKey, [] { MoveSelection(true); }},
+    {kDownKey, [] { MoveSelection(false); }},
+    {kLeftKey, [] { MoveSlotCursor(false); }},
+    {kRightKey, [] { MoveSlotCursor(true); }},
+    {kPgUpKey, [] { MoveSelectionByPage(true); }},
+    {kPgDnKey, [] { MoveSelectionByPage(false); }},
+    {kHomeKey, [] { MoveSelectionToEnd(true); }},
+    {kEndKey, [] { MoveSelectionToEnd(false); }},
     {'I', ShowPwadInfo},
     {'R', RunGame},
     {'S', RunSetup},
     {'T', [] { StartSerialGame(); }},
-    {'1', NetEntryEditor},
-    {'2', NetEntryEditor},
-    {'3', NetEntryEditor},
-    {'4', NetEntryEditor},
-    {'5', NetEntryEditor},
-    {177, NormalSettingsPanel},  // Alt-N
+    {'1', [] { NetEntryEditor(1); }},
+    {'2', [] { NetEntryEditor(2); }},
+    {'3', [] { NetEntryEditor(3); }},
+    {'4', [] { NetEntryEditor(4); }},
+    {'5', [] { NetEntryEditor(5); }},
+    {kAltNKey, NormalSettingsPanel},
 };
 static_assert(std::size(kKeyTable) == 20);
 
@@ -78,10 +77,7 @@ std::vector<Text> RunGamePieces(const NormalSettings& normal) {
 }
 
 void StartMainLoop() {
-  for (uint8_t n = 5; n >= 1; --n) {
-    LastKey = static_cast<uint8_t>('0' + n);
-    NetEntrySummary(kWhite);
-  }
+  for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, kWhite);
   SelectedEntry = 1;
   CurrentNetEntry = 1;
   crt::GotoXY(1, 1);
@@ -98,7 +94,7 @@ void HandleKey(uint8_t code) {
 
 bool MainLoopStep() {
   HandleKey(ReadKeyCode());
-  return LastKey != kEsc;
+  return LastKey != kEscKey;
 }
 
 void MainLoop() {

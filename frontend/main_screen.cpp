@@ -2,24 +2,21 @@
 
 #include <array>
 
-#include "screen/colour_codes.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
+#include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/glyph_text.h"
-#include "stub/slot_texts.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 
-using colour_code::kLineEnd;
-constexpr uint8_t kBlackText = colour_code::kBlack;
-constexpr uint8_t kWhiteText = colour_code::kWhite;
 constexpr uint8_t kHorizontal = 196;
 constexpr uint8_t kLowerHalf = 220;
-constexpr uint8_t kDarkGrey = 8;
 constexpr uint8_t kSettingsWidth = 25;
 
 constexpr std::array<const char*, 10> kCommandLines = {
@@ -35,14 +32,19 @@ const ColourScheme& Colours() {
   return Config.Colours;
 }
 
+// The current entry's marker, in light red.
+Text Marker() {
+  return Code(kLightRedCode) + Text::Char(kHorizontal) + ">";
+}
+
 // A black rule on the background that is current when the colour text starts.
 Text BlackRule(uint8_t width) {
-  return Code(kBlackText) + RepeatChar(kHorizontal, width);
+  return Code(kBlackCode) + RepeatChar(kHorizontal, width);
 }
 
 // The same rule one line further down.
 Text BlackRuleBelow(uint8_t width) {
-  return Code(kBlackText) + Code(kLineEnd) + RepeatChar(kHorizontal, width);
+  return Code(kBlackCode) + Code(kLineEndCode) + RepeatChar(kHorizontal, width);
 }
 
 void WriteCentred(uint8_t row, const Text& text) {
@@ -51,7 +53,7 @@ void WriteCentred(uint8_t row, const Text& text) {
 }
 
 void DrawTitleAndPrompt() {
-  SetForeground(14);
+  SetForeground(kYellow);
   WriteCentred(1, "DOOM .WAD-File Setup v1.1");
   crt::WriteLn();
   WriteCentred(ScreenRows, "Move Cursor To A pWAD File To Setup With");
@@ -64,10 +66,9 @@ Text SlotLabel(char digit, uint8_t blanks) {
 
 void DrawSlotPanel() {
   WriteAtColours(1, 3, "    Current PWAD Files   ", Colours().HeadingText, Colours().HeadingBack);
-  WriteColourText(BlackRuleBelow(25) + Code(kWhiteText) + Code(kLineEnd));
-  WriteColourText(Text(" \x0C\xC4> \x0B"
-                       "1:") +
-                  RepeatChar(' ', 19) + Code(kLineEnd));
+  WriteColourText(BlackRuleBelow(25) + Code(kWhiteCode) + Code(kLineEndCode));
+  WriteColourText(" " + Marker() + " " + Code(kLightCyanCode) + "1:" + RepeatChar(' ', 19) +
+                  Code(kLineEndCode));
   for (char digit = '2'; digit <= '9'; ++digit) {
     crt::Write(SlotLabel(digit, 19));
     crt::WriteLn();
@@ -77,7 +78,7 @@ void DrawSlotPanel() {
 
 void DrawRightRule(uint8_t row) {
   crt::GotoXY(55, row);
-  WriteColourText(BlackRule(26) + Code(kWhiteText));
+  WriteColourText(BlackRule(26) + Code(kWhiteCode));
 }
 
 void DrawCommandPanel() {
@@ -93,7 +94,7 @@ void DrawNetworkPanel() {
                  Colours().HeadingBack);
   DrawRightRule(17);
   crt::GotoXY(55, 18);
-  WriteColourText(Text(" \x0C\xC4>\x0B 1:") + RepeatChar(' ', 20));
+  WriteColourText(" " + Marker() + Code(kLightCyanCode) + " 1:" + RepeatChar(' ', 20));
   for (uint8_t n = 2; n <= 5; ++n)
     WriteAt(55, static_cast<uint8_t>(17 + n), SlotLabel(static_cast<char>('0' + n), 20));
   WriteAt(55, 23, RepeatChar(' ', 26));
@@ -110,11 +111,13 @@ void WriteSettingLine(const Text& text) {
 void DrawNormalSettingsPanel() {
   crt::Window(1, 15, 25, 23);
   crt::ClrScr();
-  SetColours(0, kDarkGrey);
-  WriteColourText(BlackRule(25) + Code(kWhiteText));
+  SetColours(kBlack, kDarkGrey);
+  WriteColourText(BlackRule(25) + Code(kWhiteCode));
   WriteAtColours(2, 2, "NorMaL SeTTingS:(ALT-N)", Colours().HeadingText, Colours().HeadingBack);
-  WriteColourText(BlackRuleBelow(25) + Code(kWhiteText));
+  WriteColourText(BlackRuleBelow(25) + Code(kWhiteCode));
   NormalSettings& normal = Config.Normal;
+  // Kept from DOS: drawing the panel mends a stored skill of 0 in the record itself, so it is
+  // shown as the first skill and saved as 1.
   if (normal.Skill == 0) normal.Skill = 1;
   WriteSettingLine("  WARP    : EP;" + NumberToText(normal.WarpEpisode) + " LVL;" +
                    NumberToText(normal.WarpLevel));
@@ -128,7 +131,7 @@ void DrawNormalSettingsPanel() {
 // codes would move the writing out of the cell and scroll the panel.
 void DrawSlotNames() {
   crt::Window(1, 5, 25, 14);
-  SetColours(15, kDarkGrey);
+  SetColours(kWhite, kDarkGrey);
   for (uint8_t n = 1; n <= 9; ++n) {
     crt::GotoXY(8, n);
     WriteGlyphs(SlotTexts[n]);
@@ -144,6 +147,6 @@ void DrawMainScreen() {
   DrawNetworkPanel();
   DrawNormalSettingsPanel();
   DrawSlotNames();
-  DrawSingleBox(27, 3, 53, static_cast<uint8_t>(ScreenRows - 2), 0, Colours().ListBack);
+  DrawSingleBox(27, 3, 53, static_cast<uint8_t>(ScreenRows - 2), kBlack, Colours().ListBack);
   crt::Window(29, 4, 51, static_cast<uint8_t>(ScreenRows - 3));
 }

@@ -1,24 +1,21 @@
 #include "frontend/pwad_info.h"
 
 #include "frontend/catalogue.h"
-#include "screen/colour_codes.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 
 constexpr uint8_t kInfoSlot = 2;
-using colour_code::kBlack;
-using colour_code::kLightGreen;
-using colour_code::kLineEnd;
-using colour_code::kMagenta;
-using colour_code::kRed;
 
 Text SelectedName() {
   return CatalogueAt(SelectedEntry).name;
@@ -29,24 +26,24 @@ bool ViewerFound() {
 }
 
 void RunViewer(const Text& infoName) {
-  SetBorder(0);
+  SetBorder(kBlack);
   dos::SwapVectors();
   dos::Exec(dos::GetEnv("COMSPEC"), "/C LIST " + infoName);
   dos::SwapVectors();
 }
 
 void WriteViewerMissing() {
-  WriteColourText("     Because " + Code(kRed) + "LIST.COM " + Code(kBlack) +
-                  "is required for this operation," + Code(kLineEnd) + " " + Code(kRed) +
-                  "VANTOR " + Code(kBlack) + "cannot process your request, ergo it cannot" +
-                  Code(kLineEnd) + " be found in your path!" + Code(kLineEnd));
+  WriteColourText("     Because " + Code(kRedCode) + "LIST.COM " + Code(kBlackCode) +
+                  "is required for this operation," + Code(kLineEndCode) + " " + Code(kRedCode) +
+                  "VANTOR " + Code(kBlackCode) + "cannot process your request, ergo it cannot" +
+                  Code(kLineEndCode) + " be found in your path!" + Code(kLineEndCode));
 }
 
 void WriteInfoFileMissing(const Text& infoName) {
-  WriteColourText("     Sorry!  The information file was not found for " + Code(kLineEnd) + " " +
-                  Code(kMagenta) + SelectedName() + Code(kBlack) +
-                  ".  The file that this program looks for" + Code(kLineEnd));
-  WriteColourText(" is called " + infoName + Code(kLineEnd));
+  WriteColourText("     Sorry!  The information file was not found for " + Code(kLineEndCode) +
+                  " " + Code(kMagentaCode) + SelectedName() + Code(kBlackCode) +
+                  ".  The file that this program looks for" + Code(kLineEndCode));
+  WriteColourText(" is called " + infoName + Code(kLineEndCode));
 }
 
 // An extended key is taken whole, so that its scan code is not read later as a typed letter.
@@ -55,10 +52,10 @@ void WaitForAnyKey() {
 }
 
 void ShowMessageBox(bool infoFound, bool viewerFound, const Text& infoName) {
-  DrawSingleBox(10, 8, 70, 17, 0, 15);
+  DrawSingleBox(10, 8, 70, 17, kBlack, kWhite);
   if (!viewerFound) WriteViewerMissing();
   if (!infoFound) WriteInfoFileMissing(infoName);
-  WriteColourText(Code(kLineEnd) + Code(kLightGreen) + Code(kMagenta) +
+  WriteColourText(Code(kLineEndCode) + Code(kLightGreenCode) + Code(kMagentaCode) +
                   "                      Press Any Key");
   WaitForAnyKey();
 }

@@ -3,17 +3,13 @@
 #include "frontend/catalogue.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "stub/slot_texts.h"
-
-uint8_t CurrentSlot = 1;
+#include "state/front_end_state.h"
 
 namespace {
 
-constexpr uint8_t kWhite = 15;
-constexpr uint8_t kLightRed = 12;
-constexpr uint8_t kDarkGrey = 8;
 constexpr uint8_t kMarkerColumn = 2;
 constexpr uint8_t kNameColumn = 8;
 

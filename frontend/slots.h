@@ -1,10 +1,5 @@
 #pragma once
 // The nine PWAD slots on the main screen: the current slot's marker, assigning and clearing.
-#include <cstdint>
-
-// 1 .. 9, the slot that carries the marker.
-extern uint8_t CurrentSlot;
-
 // Space (clear false: the selected entry's name into the current slot) or "C" (clear true).
 void SetSlot(bool clear);
 // Right (true) or Left (false), wrapping round between slots 9 and 1.

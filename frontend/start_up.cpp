@@ -7,18 +7,20 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/program.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "state/config_file.h"
 #include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
-const Text Banner =
-    "\x10V\x0E"
-    "A\x05NTOR \x10v\x0E"
-    "1\x05.1\x0D";
+const Text Banner = Code(kWhiteCode) + "V" + Code(kLightMagentaCode) + "A" + Code(kMagentaCode) +
+                    "NTOR " + Code(kWhiteCode) + "v" + Code(kLightMagentaCode) + "1" +
+                    Code(kMagentaCode) + ".1" + Code(kLineEndCode);
 
 namespace {
 
@@ -59,7 +61,7 @@ bool HoldsStubField(dos::File& file) {
 StubCheck OpenStub() {
   dos::Reset(StubFile, GameDirectory + "DOOM.EXE", 1);
   uint16_t result = dos::IoResult();
-  if (result == 2 || result == 3) return StubCheck::kMissing;
+  if (result == dos::kFileNotFound || result == dos::kPathNotFound) return StubCheck::kMissing;
   if (result != 0) return StubCheck::kNotWritable;
   // Held until the end of ShutDown: a second front-end here would write back the slots and
   // settings it read at its start over this one's.
@@ -93,7 +95,7 @@ void RefuseStub(StubCheck check) {
     WriteLine("Could Not open " + GameDirectory + "Doom.ExE" + " for writing");
   if (check == StubCheck::kNotTheStub) WriteInstallMessage();
   ShowCursor(true);
-  SetBorder(0);
+  SetBorder(kBlack);
 }
 
 void PrepareScreen() {
@@ -123,7 +125,7 @@ bool StartUp() {
     RefuseStub(check);
     return false;
   }
-  ReadSlots(StubFile);
+  ReadSlots(StubFile, SlotTexts);
   CurrentSlot = 1;
   DrawMainScreen();
   SelectedEntry = 0;
@@ -135,10 +137,10 @@ bool StartUp() {
 void ShutDown() {
   ShowCursor(true);
   RestoreScreen(1);
-  SetBorder(0);
+  SetBorder(kBlack);
   WriteColourText(Banner);
   platform::HoldEndingSignals();
-  bool slotsSaved = WriteSlots(StubFile);
+  bool slotsSaved = WriteSlots(StubFile, SlotTexts);
   const bool configSaved = SaveConfig();
   dos::Close(StubFile);
   slotsSaved = dos::IoResult() == 0 && slotsSaved;

@@ -2,6 +2,7 @@
 // Running a program with a command tail and waiting for it.
 #include <cstdint>
 
+#include "platform/dos_error.h"
 #include "platform/text.h"
 
 namespace dos {
@@ -16,8 +17,8 @@ Text ParamStr(unsigned index);  // 1-based
 // sake, nothing to do here.
 void SwapVectors();
 // Runs the program at a DOS (or host absolute) path with the tail and waits; the terminal is
-// handed to the child meanwhile. Leaves DosError (0, or 2 when the program cannot be started)
-// and the child's exit code for DosExitCode. Keystrokes the child leaves join our buffer.
+// handed to the child meanwhile. Leaves DosError (0, or the code of why the program cannot be
+// started) and the child's exit code for DosExitCode. Keystrokes the child leaves join our buffer.
 void Exec(const Text& path, const Text& commandTail);
 uint16_t DosExitCode();
 

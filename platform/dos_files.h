@@ -1,10 +1,11 @@
 #pragma once
 // DOS file services over drive C:. Every operation leaves a DOS result code that the caller
-// reads right after it with IoResult (0 success, 2 file not found, 3 path not found, 4 too many
-// open files, 5 access denied, 33 lock violation, 100 read past the end, 101 disk full, 103 file
-// not open, 131 seek to a negative record).
+// reads right after it with IoResult: 0 success, or one of platform/dos_error.h (kFileNotFound,
+// kPathNotFound, kTooManyOpenFiles, kAccessDenied, kLockViolation, kReadPastEnd, kDiskFull,
+// kFileNotOpen, kSeekError).
 #include <cstdint>
 
+#include "platform/dos_error.h"
 #include "platform/text.h"
 
 namespace dos {
@@ -27,13 +28,13 @@ void Rewrite(File& file, const Text& name, uint16_t recordSize);
 void Seek(File& file, int32_t record);
 int32_t FilePos(File& file);
 int32_t FileSize(File& file);  // in records
-// Reads exactly one record; a short read leaves code 100.
+// Reads exactly one record; a short read leaves kReadPastEnd.
 void ReadRecord(File& file, void* record);
-// Writes exactly one record; a short write leaves code 101.
+// Writes exactly one record; a short write leaves kDiskFull.
 void WriteRecord(File& file, const void* record);
 // Reads up to count records and returns how many were read; a short read is no error.
 uint16_t BlockRead(File& file, void* buffer, uint16_t count);
-// Writes count records and returns how many were written; a short write leaves code 101.
+// Writes count records and returns how many were written; a short write leaves kDiskFull.
 uint16_t BlockWrite(File& file, const void* buffer, uint16_t count);
 void Close(File& file);
 // Takes the advisory lock that keeps a second program of ours off the same file for as long as

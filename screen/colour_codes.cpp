@@ -1,4 +1,6 @@
 // The control codes of a colour-coded text.
+#include "screen/colour_codes.h"
+
 #include <iterator>
 
 #include "platform/console.h"
@@ -17,7 +19,7 @@ struct CodeAction {
   void (*act)();
 };
 constexpr CodeAction kCodeActions[] = {
-    {13, [] { crt::WriteLn(); }},
+    {kLineEndCode, [] { crt::WriteLn(); }},
     {17, [] { crt::SetTextAttr(0); }},
     {19, [] {}},
     {20, [] {}},

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr uint16_t kOverwriteShape = 0x0D01;
 constexpr uint16_t kInsertShape = 0x0808;
-constexpr uint8_t kEsc = 27;
 
 struct Field {
   uint8_t x, y, maxLength, fg, bg;
@@ -121,19 +121,19 @@ void Backspace(Field& f) {
 // character: the second code with its top bit flipped.
 uint8_t ReadEditKey() {
   const uint8_t key = crt::ReadKey();
-  if (key != kEsc || !KeyWaiting()) return key;
+  if (key != kEscKey || !KeyWaiting()) return key;
   return static_cast<uint8_t>(crt::ReadKey() + 128);
 }
 
 void ActOnKey(Field& f, uint8_t key, Text& callerText, int16_t& aborted) {
-  if (key >= 32) {
+  if (key >= kSpaceKey) {
     TypeCharacter(f, key);
-  } else if (key == 8) {
+  } else if (key == kBackspaceKey) {
     Backspace(f);
-  } else if (key == kEsc) {
+  } else if (key == kEscKey) {
     f.done = true;
     aborted = 1;
-  } else if (key == 13) {
+  } else if (key == kEnterKey) {
     f.done = true;
     callerText = f.text;
   } else if (key == 0) {
@@ -157,7 +157,7 @@ void EditLine(uint8_t x, uint8_t y, uint8_t maxLength, uint8_t fg, uint8_t bg, T
               int16_t& aborted) {
   maxLength = maxLength < 1 ? 1 : (maxLength > 80 ? 80 : maxLength);
   Field field = StartField(x, y, maxLength, fg, bg, text);
-  if (aborted != 99) aborted = 0;
+  if (aborted != 99) aborted = 0;  // kept from DOS: a caller's 99 is never cleared
   DrawField(field);
   const uint16_t savedShape = GetCursorShape();
   SetCursorShape(kOverwriteShape);

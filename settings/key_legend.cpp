@@ -2,9 +2,9 @@
 
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 
 namespace {
-constexpr uint8_t kBlack = 0;
 constexpr uint8_t kDownArrow = 25;
 constexpr uint8_t kUpArrow = 24;
 }  // namespace

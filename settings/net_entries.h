@@ -2,10 +2,8 @@
 // The five network entries: their summary lines on the main screen and their editor.
 #include <cstdint>
 
-// 0 before the first summary is drawn, then the entry that carries the marker.
-extern uint8_t CurrentNetEntry;
-
-// Draws the summary of the entry whose digit is in LastKey, with that foreground colour.
-void NetEntrySummary(uint8_t colour);
-// The editor of the entry whose digit is in LastKey.
-void NetEntryEditor();
+// Draws the summary of entry 1 to 5 with that foreground colour and moves the marker to it;
+// any other number draws nothing.
+void NetEntrySummary(uint8_t entry, uint8_t colour);
+// The editor of entry 1 to 5; any other number opens nothing.
+void NetEntryEditor(uint8_t entry);

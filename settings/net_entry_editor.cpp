@@ -1,25 +1,27 @@
-#include "state/config_record.h"
-#include "state/game_state.h"
-#include "state/hand_off.h"
 #include "platform/console.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
-#include "screen/keyboard.h"
+#include "screen/colours.h"
+#include "screen/glyph_text.h"
+#include "screen/key_codes.h"
 #include "screen/line_editor.h"
+#include "screen/row_menu.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/glyph_text.h"
 #include "settings/key_legend.h"
-#include "screen/key_codes.h"
 #include "settings/net_entries.h"
 #include "settings/net_tables.h"
 #include "settings/pick_list.h"
 #include "settings/serial_batch.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 
 constexpr uint8_t kFields = 9;
 constexpr uint8_t kValueColumn = 15;
-constexpr uint8_t kYellow = 14, kWhite = 15;
+constexpr uint8_t kPhoneNumberLength = sizeof(NetEntry{}.PhoneNumber) - 1;
 
 enum Field : uint8_t {
   kComPort = 1,
@@ -51,8 +53,8 @@ constexpr PickListLayout kEpisodeList = {3, {54, 8, 70, 13}, {30, 6, 58, 10}, fa
 struct FieldColours {
   uint8_t fg, bg;
 };
-constexpr FieldColours kHighlighted = {0, 15};
-constexpr FieldColours kNormal = {15, 4};
+constexpr FieldColours kHighlighted = {kBlack, kWhite};
+constexpr FieldColours kNormal = {kWhite, kRed};
 
 NetEntry& Entry() {
   return Config.NetEntries[CurrentNetEntry - 1];
@@ -93,15 +95,15 @@ Text FieldValue(uint8_t field) {
 }
 
 Text FieldHint(uint8_t field) {
-  if (field == kDeathMatch) return Text::Char(15) + "   * No=CoOperative Game Play";
-  if (field == kCallPlayer) return Text::Char(15) + "   * No=Wait For Other Player To Call";
+  if (field == kDeathMatch) return Code(kYellowCode) + "   * No=CoOperative Game Play";
+  if (field == kCallPlayer) return Code(kYellowCode) + "   * No=Wait For Other Player To Call";
   return Text();
 }
 
 // Labels yellow, values white on red; stored values are drawn as glyphs, never as codes.
 void WriteFieldLines() {
   for (uint8_t field = 1; field <= kFields; ++field) {
-    WriteColourText(Text::Char(15) + kLabels[field - 1] + Text::Char(16));
+    WriteColourText(Code(kYellowCode) + kLabels[field - 1] + Code(kWhiteCode));
     WriteGlyphs(FieldValue(field));
     WriteColourText(FieldHint(field));
     if (field < kFields) crt::WriteLn();
@@ -116,11 +118,12 @@ void DrawValue(uint8_t field, FieldColours colours) {
 
 void EditPhoneNumber() {
   crt::GotoXY(kValueColumn, kPhoneNumber);
-  SetColours(15, 4);
+  SetColours(kNormal.fg, kNormal.bg);
   crt::Write(" ");
   Text number = PhoneNumberText(Entry());
   int16_t aborted = 0;
-  EditLine(crt::WhereX(), crt::WhereY(), 15, 14, 13, number, aborted);
+  EditLine(crt::WhereX(), crt::WhereY(), kPhoneNumberLength, kYellow, kLightMagenta, number,
+           aborted);
   // Esc leaves the stored bytes exactly as they were, an overlong length byte included.
   if (aborted == 0) SetPhoneNumber(Entry(), number);
 }
@@ -179,45 +182,37 @@ void EnterOnField(uint8_t field) {
 }
 
 void DrawEditor() {
-  DrawSingleBox(10, 7, 67, 17, 0, 4);
+  DrawSingleBox(10, 7, 67, 17, kBlack, kRed);
   WindowState editorWindow = nullptr;
   SaveWindowState(editorWindow);
-  DrawKeyLegend({30, 15, 52, 20}, 7, 14, kLegend);
+  DrawKeyLegend({30, 15, 52, 20}, kLightGrey, kYellow, kLegend);
   RestoreWindowState(editorWindow);
-  SetColours(14, 4);
+  SetColours(kYellow, kRed);
   NetEntry& entry = Entry();
+  // Kept from DOS: drawing the editor mends a stored skill or episode of 0 in the record itself,
+  // so the entry keeps 1 even when the editor is left with Esc.
   if (entry.Skill < 1) entry.Skill = 1;
   if (entry.Episode < 1) entry.Episode = 1;
   WriteFieldLines();
 }
 
-// Returns the key that closed the editor: Esc, "R" or "r".
-uint8_t RunEditorKeys() {
-  uint8_t field = 1;
-  DrawValue(field, kHighlighted);
-  for (;;) {
-    const uint8_t key = ReadKeyCode();
-    if (key == kEscKey || key == 'R' || key == 'r') return key;
-    if (key == kUpKey || key == kDownKey) {
-      DrawValue(field, kNormal);
-      field = StepRound(field, key == kUpKey ? -1 : +1, kFields);
-      DrawValue(field, kHighlighted);
-    } else if (key == kEnterKey) {
-      EnterOnField(field);
-    }
-  }
-}
+// Closed by Esc, "R" or "r".
+constexpr RowMenu kEditorMenu = {
+    kFields,
+    [](uint8_t field, bool highlighted) { DrawValue(field, highlighted ? kHighlighted : kNormal); },
+    EnterOnField,
+    [](uint8_t key) { return key == kEscKey || key == 'R' || key == 'r'; },
+};
 
 }  // namespace
 
-void NetEntryEditor() {
-  const int32_t entry = TextToNumber(Text::Char(LastKey));
+void NetEntryEditor(uint8_t entry) {
   if (entry < 1 || entry > 5) return;
-  NetEntrySummary(kYellow);
+  NetEntrySummary(entry, kYellow);
   SaveScreen(2);
   DrawEditor();
-  const uint8_t closingKey = RunEditorKeys();
+  const uint8_t closingKey = RunRowMenu(kEditorMenu);
   RestoreScreen(2);
-  NetEntrySummary(kWhite);
+  NetEntrySummary(entry, kWhite);
   if (closingKey != kEscKey) StartSerialGame();
 }

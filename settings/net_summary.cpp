@@ -1,18 +1,17 @@
 #include "settings/net_summary.h"
 
-#include "state/hand_off.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
+#include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/glyph_text.h"
 #include "settings/net_entries.h"
-
-uint8_t CurrentNetEntry = 0;
+#include "state/front_end_state.h"
 
 namespace {
 
-constexpr uint8_t kPanelBack = 8;
+constexpr uint8_t kPanelBack = kDarkGrey;
 constexpr uint8_t kMarkerColumn = 2;
 constexpr uint8_t kSummaryColumn = 8;
 
@@ -41,16 +40,15 @@ Text SummaryText(const NetEntry& entry) {
   return text.Copy(0, kSummaryLength);
 }
 
-void NetEntrySummary(uint8_t colour) {
-  const int32_t entry = TextToNumber(Text::Char(LastKey));
-  // Only the digits 1 to 5 name an entry; anything else would draw outside the panel.
+void NetEntrySummary(uint8_t entry, uint8_t colour) {
+  // Any other number would draw outside the panel.
   if (entry < 1 || entry > 5) return;
   WindowState saved = nullptr;
   SaveWindowState(saved);
   crt::Window(55, 18, 80, 22);
-  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5) WriteMarker(CurrentNetEntry, "  ", 15);
-  CurrentNetEntry = static_cast<uint8_t>(entry);
-  WriteMarker(CurrentNetEntry, Text::Char(196) + ">", 12);
+  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5) WriteMarker(CurrentNetEntry, "  ", kWhite);
+  CurrentNetEntry = entry;
+  WriteMarker(CurrentNetEntry, Text::Char(196) + ">", kLightRed);
   WriteSummaryLine(CurrentNetEntry, colour);
   RestoreWindowState(saved);
 }

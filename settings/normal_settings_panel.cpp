@@ -1,16 +1,18 @@
 #include "settings/normal_settings_panel.h"
 
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
-#include "screen/keyboard.h"
+#include "screen/colours.h"
+#include "screen/key_codes.h"
+#include "screen/row_menu.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
-#include "screen/key_codes.h"
 #include "settings/pick_list.h"
 #include "settings/warp_grid.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ constexpr uint8_t kValueWidth = 11;
 struct RowColours {
   uint8_t fg, bg;
 };
-constexpr RowColours kHighlighted = {14, 4};
-constexpr RowColours kNormal = {15, 8};
+constexpr RowColours kHighlighted = {kYellow, kRed};
+constexpr RowColours kNormal = {kWhite, kDarkGrey};
 
 const Text kLabels[] = {"WARP    : ", "SKILL   : ", "SoundFx : ", "MusiC   : ", "Sound   : "};
 static_assert(std::size(kLabels) == kRows);
@@ -80,22 +82,20 @@ void ChangeRow(uint8_t row) {
   }
 }
 
-void RunPanelKeys() {
-  uint8_t row = 1;
+void EnterOnRow(uint8_t row) {
+  ChangeRow(row);
+  // A chooser's screen may come back from the off-screen copy, without the panel's window.
+  SetPanelWindow();
   DrawRow(row, kHighlighted);
-  for (uint8_t key = ReadKeyCode(); key != kEscKey; key = ReadKeyCode()) {
-    if (key == kUpKey || key == kDownKey) {
-      DrawRow(row, kNormal);
-      row = StepRound(row, key == kUpKey ? -1 : +1, kRows);
-      DrawRow(row, kHighlighted);
-    } else if (key == kEnterKey) {
-      ChangeRow(row);
-      // A chooser's screen may come back from the off-screen copy, without the panel's window.
-      SetPanelWindow();
-      DrawRow(row, kHighlighted);
-    }
-  }
 }
+
+// Closed by Esc.
+constexpr RowMenu kPanelMenu = {
+    kRows,
+    [](uint8_t row, bool highlighted) { DrawRow(row, highlighted ? kHighlighted : kNormal); },
+    EnterOnRow,
+    [](uint8_t key) { return key == kEscKey; },
+};
 
 }  // namespace
 
@@ -103,9 +103,9 @@ void NormalSettingsPanel() {
   SaveScreen(5);
   WindowState opening = nullptr;
   SaveWindowState(opening);
-  DrawKeyLegend({12, 7, 28, 12}, 2, 15, kLegend);
+  DrawKeyLegend({12, 7, 28, 12}, kGreen, kWhite, kLegend);
   SetPanelWindow();
-  RunPanelKeys();
+  RunRowMenu(kPanelMenu);
   RestoreScreen(5);
   SetPanelWindow();
   for (uint8_t row = 1; row <= kRows; ++row) DrawRow(row, kNormal);

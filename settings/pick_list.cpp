@@ -3,23 +3,25 @@
 #include <optional>
 
 #include "platform/console.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
-#include "screen/key_codes.h"
 
 namespace {
 
-constexpr uint8_t kMagenta = 5;
-constexpr uint8_t kLineColour = 13;
-constexpr uint8_t kCursorColour = 11;
+constexpr uint8_t kLineColour = kLightMagenta;
+constexpr uint8_t kCursorColour = kLightCyan;
 constexpr uint8_t kTextColumn = 4;
 
-// The prefixes are colour-coded texts: codes 15, 14 and 11 pick yellow, light magenta and light
-// cyan for what follows them.
-constexpr uint8_t kMarkedOpening[] = {15, 32, 251, 32, 14};
-constexpr uint8_t kMarkedAfterSpace[] = {15, 32, 251, 32, 11};
-constexpr uint8_t kUnmarkedAfterSpace[] = {32, 32, 32, 14};
+// The prefixes are colour-coded texts: the check mark in yellow, then the colour of the item's
+// text.
+constexpr uint8_t kCheckMark = 251;
+constexpr uint8_t kMarkedOpening[] = {kYellowCode, ' ', kCheckMark, ' ', kLightMagentaCode};
+constexpr uint8_t kMarkedAfterSpace[] = {kYellowCode, ' ', kCheckMark, ' ', kLightCyanCode};
+constexpr uint8_t kUnmarkedAfterSpace[] = {' ', ' ', ' ', kLightMagentaCode};
 
 class PickListScreen {
  public:
@@ -94,14 +96,14 @@ std::optional<uint16_t> PickListScreen::Run() {
 }
 
 void DrawListBox(const ScreenBox& box) {
-  DrawSingleBox(box.x1, box.y1, box.x2, box.y2, 0, kMagenta);
+  DrawSingleBox(box.x1, box.y1, box.x2, box.y2, kBlack, kMagenta);
 }
 
 // Drawn over the list box, the legend must give the window back to the list interior.
 void DrawLegendOverList(const ScreenBox& legend) {
   WindowState listWindow = nullptr;
   SaveWindowState(listWindow);
-  DrawKeyLegend(legend, 2, 15, kChooserLegend);
+  DrawKeyLegend(legend, kGreen, kWhite, kChooserLegend);
   RestoreWindowState(listWindow);
 }
 
@@ -111,7 +113,7 @@ uint16_t PickList(const PickListLayout& layout, std::span<const Text> items,
                   std::span<const uint16_t> values, uint16_t stored) {
   SaveScreen(layout.slot);
   if (layout.legendFirst) {
-    DrawKeyLegend(layout.legend, 2, 15, kChooserLegend);
+    DrawKeyLegend(layout.legend, kGreen, kWhite, kChooserLegend);
     DrawListBox(layout.list);
   } else {
     DrawListBox(layout.list);

@@ -1,14 +1,17 @@
 #include "settings/serial_batch.h"
 
-#include "state/game_state.h"
-#include "state/hand_off.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "screen/colour_codes.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/net_entries.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
+#include "state/hand_off.h"
 
 namespace {
 
@@ -51,10 +54,10 @@ bool WriteWholeFile(const Text& name, const Text& line) {
 
 void ShowBatchFailure() {
   SaveScreen(2);
-  DrawSingleBox(10, 8, 70, 17, 0, 15);
-  WriteColourText(Text("     Sorry!  The batch file could not be written:") + Text::Char(13) + " " +
-                  GameDirectory + kBatchName + Text::Char(13));
-  WriteColourText(Text::Char(13) + Text::Char(10) + Text::Char(5) +
+  DrawSingleBox(10, 8, 70, 17, kBlack, kWhite);
+  WriteColourText(Text("     Sorry!  The batch file could not be written:") + Code(kLineEndCode) +
+                  " " + GameDirectory + kBatchName + Code(kLineEndCode));
+  WriteColourText(Code(kLineEndCode) + Code(kLightGreenCode) + Code(kMagentaCode) +
                   "                      Press Any Key");
   // The whole keystroke: half an arrow key left behind would be typed into the next field edited.
   ReadKeyCode();
@@ -78,7 +81,7 @@ Text WriteSerialBatch() {
   const uint8_t entry = CurrentNetEntry >= 1 && CurrentNetEntry <= 5 ? CurrentNetEntry : 1;
   if (!WriteWholeFile(GameDirectory + kBatchName, SerialBatchLine(Config.NetEntries[entry - 1])))
     return Text();
-  return kBatchName + Text::Char(13);
+  return kBatchName + Text::Char(kCarriageReturn);
 }
 
 bool StartSerialGame() {

@@ -1,18 +1,19 @@
 #include "settings/warp_grid.h"
 
-#include "state/config_record.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/colours.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "settings/key_legend.h"
-#include "screen/key_codes.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
 
 namespace {
 
 constexpr uint8_t kEpisodes = 3, kLevels = 9;
-constexpr uint8_t kLightGrey = 7, kBlack = 0;
 constexpr uint8_t kCheckMark = 251;
 
 uint8_t EpisodeOf(uint8_t cell) {
@@ -59,11 +60,12 @@ class WarpCursor {
   void Move(int step) {
     DrawCell(cell_, kBlack, kLightGrey);
     cell_ = NextWarpCell(cell_, step);
-    DrawCell(cell_, 14, 6);
+    DrawCell(cell_, kYellow, kBrown);
   }
   void MarkCell() {
-    if (mark_ != 0) WriteAtColours(MarkColumn(mark_), LevelOf(mark_), " ", 7, 7);
-    WriteAtColours(MarkColumn(cell_), LevelOf(cell_), Text::Char(kCheckMark), 11, 7);
+    if (mark_ != 0) WriteAtColours(MarkColumn(mark_), LevelOf(mark_), " ", kLightGrey, kLightGrey);
+    WriteAtColours(MarkColumn(cell_), LevelOf(cell_), Text::Char(kCheckMark), kLightCyan,
+                   kLightGrey);
     mark_ = cell_;
   }
 
@@ -106,15 +108,17 @@ uint8_t NextWarpCell(uint8_t cell, int step) {
 void WarpGrid() {
   NormalSettings& normal = Config.Normal;
   SaveScreen(2);
-  DrawKeyLegend({12, 7, 28, 12}, 2, 15, kChooserLegend);
+  DrawKeyLegend({12, 7, 28, 12}, kGreen, kWhite, kChooserLegend);
   DrawGrid();
+  // Kept from DOS: opening the grid mends a stored episode or level of 0 in the record itself,
+  // even when the grid is left with Esc.
   if (normal.WarpLevel < 1) normal.WarpLevel = 1;
   if (normal.WarpEpisode < 1) normal.WarpEpisode = 1;
   // A stored cell outside the grid is shown nowhere: the cursor starts on E1 level 1, unmarked.
   const bool stored = InGrid(normal.WarpEpisode, normal.WarpLevel);
   WarpCursor cursor(stored ? WarpCell(normal.WarpEpisode, normal.WarpLevel) : WarpCell(1, 1));
   if (stored) cursor.MarkCell();
-  DrawCell(cursor.Cell(), 14, 6);
+  DrawCell(cursor.Cell(), kYellow, kBrown);
   if (WalkGrid(cursor) == kEnterKey && cursor.Mark() != 0) {
     normal.WarpLevel = LevelOf(cursor.Mark());
     normal.WarpEpisode = EpisodeOf(cursor.Mark());

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <iterator>
 
-ConfigRecord Config;
-
 namespace {
 
 constexpr unsigned kNetEntrySize = 25;

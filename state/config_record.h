@@ -1,6 +1,6 @@
 #pragma once
 // The 139-byte configuration record of VANTOR.CFG, held in memory field by field. The bytes on
-// disk are read and written at their offsets by config_codec.
+// disk are read and written at their offsets by EncodeConfigRecord and DecodeConfigRecord.
 #include <cstdint>
 
 #include "platform/text.h"
@@ -44,9 +44,6 @@ struct ConfigRecord {
 };
 
 constexpr unsigned kConfigRecordSize = 139;
-
-// The one global record, from LoadConfig to SaveConfig.
-extern ConfigRecord Config;
 
 // The phone number as a text; a stored length above 15 reads as 15, so nothing outside the
 // record is ever read.

@@ -1,14 +1,13 @@
 #include "state/hand_off.h"
 
 #include "platform/console.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
-
-uint8_t LastKey = 0;
+#include "state/front_end_state.h"
 
 namespace {
 constexpr uint8_t kLightGreyOnBlack = 7;
-constexpr uint8_t kEsc = 27;
 }  // namespace
 
 // A keystroke the buffer cannot take is lost without notice, as the BIOS loses it.
@@ -17,5 +16,5 @@ void HandOff(const Text& text) {
   crt::SetTextAttr(kLightGreyOnBlack);
   crt::ClrScr();
   for (unsigned i = 0; i < text.size(); ++i) StoreKey(text[i]);
-  LastKey = kEsc;
+  LastKey = kEscKey;
 }

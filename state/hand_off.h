@@ -5,8 +5,8 @@
 
 #include "platform/text.h"
 
-// The code of the last key the main loop read, raw (not upper-cased).
-extern uint8_t LastKey;
+// The character that ends a command line handed off, as Enter types it.
+constexpr uint8_t kCarriageReturn = 13;
 
-// Clears the screen, stores every character of text with scan code 0, and sets LastKey to 27.
+// Clears the screen, stores every character of text with scan code 0, and sets LastKey to Esc.
 void HandOff(const Text& text);

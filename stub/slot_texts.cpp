@@ -1,7 +1,5 @@
 #include "stub/slot_texts.h"
 
-SlotText SlotTexts[kSlotCount + 1];
-
 namespace {
 
 void RemoveSpaces(SlotText& slot) {
@@ -20,12 +18,12 @@ void SkipSeparator(dos::File& stub) {
 
 }  // namespace
 
-void ReadSlots(dos::File& stub) {
+void ReadSlots(dos::File& stub, SlotList& slots) {
   dos::Seek(stub, kFirstCellOffset);
   dos::IoResult();
   for (unsigned n = 1; n <= kSlotCount; ++n) {
     // Spaces first, so that a read cut short leaves spaces behind the name, never old bytes.
-    SlotText& slot = SlotTexts[n] = Text::Repeat(' ', Text::kCapacity);
+    SlotText& slot = slots[n] = Text::Repeat(' ', Text::kCapacity);
     slot.SetLength(dos::BlockRead(stub, slot.data(), kSlotNameLength));
     dos::IoResult();
     SkipSeparator(stub);
@@ -38,7 +36,7 @@ void ReadSlots(dos::File& stub) {
 // One write puts all nine cells in, so a kill leaves either the old names or the new ones. The
 // separators between the cells go back with the values they hold; the last one is not part of
 // the write.
-bool WriteSlots(dos::File& stub) {
+bool WriteSlots(dos::File& stub, const SlotList& slots) {
   constexpr uint16_t kCellsLength = kSlotCount * kSlotCellSize - 1;
   uint8_t old[kCellsLength];
   dos::Seek(stub, kFirstCellOffset);
@@ -48,7 +46,7 @@ bool WriteSlots(dos::File& stub) {
   uint8_t cells[kCellsLength];
   for (unsigned i = 0; i < kCellsLength; ++i) {
     const unsigned slot = i / kSlotCellSize + 1, position = i % kSlotCellSize;
-    cells[i] = position < kSlotNameLength ? SlotTexts[slot].data()[position] : old[i];
+    cells[i] = position < kSlotNameLength ? slots[slot].data()[position] : old[i];
   }
   dos::Seek(stub, kFirstCellOffset);
   bool written = dos::IoResult() == 0;

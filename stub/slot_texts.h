@@ -1,24 +1,21 @@
 #pragma once
-// The stored WAD list as the front-end holds it: the nine slot names read from, and written back
-// into, the stub's file on disk.
+// The stored WAD list of the stub's file on disk, as the front-end reads the nine slot names
+// from it and writes them back.
 #include <cstdint>
 
 #include "platform/dos_files.h"
-#include "platform/text.h"
+#include "state/slot_list.h"
 #include "stub/stored_field.h"
 
 // The largest DOOM.EXE, in bytes, that the front-end takes for the stub.
 constexpr int32_t StubSizeLimit = 50000;
 
-// A slot's name (length 0 to 12); its first 12 cells are the image written into the file, so
-// the cells behind the name hold spaces.
-using SlotText = Text;
-// Slots 1 to 9; index 0 is not used.
-extern SlotText SlotTexts[kSlotCount + 1];
+// The front-end has a slot for every cell of the stored field.
+static_assert(kPwadSlots == kSlotCount);
 
-// The stub file is open with a record size of 1. Reading fills SlotTexts with the names, spaces
+// The stub file is open with a record size of 1. Reading fills slots with the names, spaces
 // removed and a to z upper-cased; a read cut short by the end of the file gives a shorter name.
-void ReadSlots(dos::File& stub);
+void ReadSlots(dos::File& stub, SlotList& slots);
 // Writes the 12 name positions of each slot in one write; the separators keep their values.
 // Returns false when a seek, read or write failed; the cells then hold their old names.
-bool WriteSlots(dos::File& stub);
+bool WriteSlots(dos::File& stub, const SlotList& slots);

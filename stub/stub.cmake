@@ -1,24 +1,18 @@
 # vantor2, the launcher stub: a freestanding static executable (no C library, its own _start and
 # linker script) that holds the stored WAD list at file offset 144 and stays small in memory
 # while the game runs. It takes none of the sanitizer options, which need a C library. Built
-# whole-program (LTO, identical constants merged) and without its section header table, so the
-# file stays under 4 KB.
+# whole-program for size (LTO, identical constants merged) and without its section header table;
+# its file must stay within its budget of 8,192 bytes, which a test of the stub holds it to.
 file(GLOB process_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/process/*.cpp)
 set(stub_script ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.ld)
 set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protector
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics -fno-pie
   -fcf-protection=none -ffunction-sections -fdata-sections -fmerge-all-constants -Oz -flto
   -mno-sse -g0)
-# GCC's own size options; clang (the fuzz build) knows none of them and rejects them.
+# GCC's switch that keeps loops from being rewritten into calls of memcpy and memset, which the
+# stub's own memset would then make of itself; clang (the fuzz build) rejects it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND stub_code_options -fno-tree-loop-distribute-patterns -fno-tree-ch -fno-ivopts
-    -fno-inline-small-functions -fno-move-loop-invariants -fno-tree-loop-im -fno-shrink-wrap
-    -mpreferred-stack-boundary=3
-    # Passes that, measured on this code, only make it longer: dead-store removal,
-    # if-conversion, tail merging, code hoisting, both forward propagations, PHI
-    # simplification, bit-level constant propagation and the second scheduling pass.
-    -fno-tree-dse -fno-if-conversion -fno-tree-tail-merge -fno-code-hoisting -fno-tree-forwprop
-    -fno-forward-propagate -fno-ssa-phiopt -fno-tree-bit-ccp -fno-schedule-insns2)
+  list(APPEND stub_code_options -fno-tree-loop-distribute-patterns)
 endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp

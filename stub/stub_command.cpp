@@ -6,31 +6,22 @@
 namespace {
 
 // Every text is built in place: each temporary Text costs the stub's small file a copy loop.
-// The spaces after the last name are appended, then dropped again by cutting the length back.
 void AppendTrimmed(Text& to, const uint8_t* bytes, unsigned count) {
   unsigned start = 0;
   while (start < count && bytes[start] == ' ') ++start;
-  unsigned kept = to.size();
-  for (unsigned i = start; i < count; ++i) {
-    to.Append(bytes[i]);
-    if (bytes[i] != ' ') kept = to.size();
-  }
-  to.SetLength(kept);
+  while (count > start && bytes[count - 1] == ' ') --count;
+  for (unsigned i = start; i < count; ++i) to.Append(bytes[i]);
 }
 
 // The words one space apart: every run of separators between two words becomes one space.
 void AppendWords(Text& to, const Text& programTail) {
-  unsigned start = to.size();
-  bool separated = false;
+  bool first = true;
   for (unsigned i = 0; i < programTail.size(); ++i) {
-    uint8_t ch = programTail[i];
-    if (spawn::IsWordSeparator(ch)) {
-      separated = true;
-      continue;
-    }
-    if (separated && to.size() != start) to.Append(' ');
-    separated = false;
-    to.Append(ch);
+    if (spawn::IsWordSeparator(programTail[i])) continue;
+    bool starts = i == 0 || spawn::IsWordSeparator(programTail[i - 1]);
+    if (starts && !first) to.Append(' ');
+    first = false;
+    to.Append(programTail[i]);
   }
 }
 
@@ -56,9 +47,7 @@ Text StubArgsOf(const Text& programTail) {
 
 // Built straight into the one text: the list and the arguments together are at most 118 + 255
 // characters, so cutting the list at 255 before the prefix goes in front would change nothing.
-// Kept out of line: inlined into the stub's entry, its text sits deep in that large frame and
-// every access takes a four-byte offset.
-[[gnu::noinline]] Text StubCommandTail(const uint8_t* storedField, const Text& programTail) {
+Text StubCommandTail(const uint8_t* storedField, const Text& programTail) {
   Text tail;
   for (const char* ch = "/C Doom_O -file "; *ch != '\0'; ++ch)
     tail.Append(static_cast<uint8_t>(*ch));

@@ -161,9 +161,9 @@ std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& ho
     error = DirectoryErrorOf(errno);
     return nullptr;
   }
-  if (!S_ISDIR(st.st_mode)) return error = kPathNotFound, nullptr;
+  if (!S_ISDIR(st.st_mode)) return error = dos::kPathNotFound, nullptr;
   // The owner's read bit decides, also for root, as a DOS drive has no super-user.
-  if ((st.st_mode & S_IRUSR) == 0) return error = kAccessDenied, nullptr;
+  if ((st.st_mode & S_IRUSR) == 0) return error = dos::kAccessDenied, nullptr;
   auto found = Cache().find(hostDir);
   if (found != Cache().end() && found->second.stamp == StampOf(st)) return found->second.listing;
   auto listing = ReadListing(hostDir, error);

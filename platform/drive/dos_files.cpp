@@ -46,12 +46,12 @@ uint16_t OpenExisting(File& file, const std::string& hostPath, int flags) {
   if (stat(hostPath.c_str(), &st) != 0) return FileErrorOf(errno);
   const bool writing = (flags & O_ACCMODE) != O_RDONLY;
   if (!S_ISREG(st.st_mode) || !IsOwnerReadable(st) || (writing && !IsOwnerWritable(st)))
-    return kAccessDenied;
+    return dos::kAccessDenied;
   int fd = open(hostPath.c_str(), flags | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return FileErrorOf(errno);
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return kAccessDenied;
+    return dos::kAccessDenied;
   }
   file.handle = fd;
   return 0;
@@ -62,12 +62,12 @@ bool HasWildcard(const std::string& name) {
 }
 
 uint16_t CreateNew(File& file, const ResolvedPath& path) {
-  if (HasWildcard(path.leafName)) return kPathNotFound;
+  if (HasWildcard(path.leafName)) return dos::kPathNotFound;
   struct stat dir;
-  if (stat(path.hostDir.c_str(), &dir) != 0) return kPathNotFound;
-  if (!IsOwnerWritable(dir)) return kAccessDenied;
+  if (stat(path.hostDir.c_str(), &dir) != 0) return dos::kPathNotFound;
+  if (!IsOwnerWritable(dir)) return dos::kAccessDenied;
   int fd = open(path.hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return errno == EEXIST ? kAccessDenied : FileErrorOf(errno);
+  if (fd < 0) return errno == EEXIST ? dos::kAccessDenied : FileErrorOf(errno);
   file.handle = fd;
   ForgetDirectory(path.hostDir);
   return 0;
@@ -77,7 +77,7 @@ uint16_t Create(File& file, const ResolvedPath& path) {
   if (!path.exists) return CreateNew(file, path);
   struct stat st;
   // A dangling symbolic link is not followed to create a file somewhere else.
-  if (stat(path.hostPath.c_str(), &st) != 0) return kAccessDenied;
+  if (stat(path.hostPath.c_str(), &st) != 0) return dos::kAccessDenied;
   return OpenExisting(file, path.hostPath, O_RDWR | O_TRUNC);
 }
 
@@ -88,7 +88,7 @@ int32_t ClampRecords(off_t records) {
 
 bool CheckOpen(const File& file) {
   if (file.handle >= 0) return true;
-  SetResult(kFileNotOpen);
+  SetResult(dos::kFileNotOpen);
   return false;
 }
 
@@ -101,7 +101,7 @@ void Open(File& file, const Text& name, uint16_t recordSize, OpenMode mode) {
   if (path.error != 0) return SetResult(path.error);
   if (mode == OpenMode::kCreate) return SetResult(Create(file, path));
   const int flags = mode == OpenMode::kReadOnly ? O_RDONLY : O_RDWR;
-  SetResult(path.exists ? OpenExisting(file, path.hostPath, flags) : kFileNotFound);
+  SetResult(path.exists ? OpenExisting(file, path.hostPath, flags) : dos::kFileNotFound);
 }
 
 }  // namespace
@@ -126,22 +126,22 @@ void Rewrite(File& file, const Text& name, uint16_t recordSize) {
 
 void Seek(File& file, int32_t record) {
   if (!CheckOpen(file)) return;
-  if (record < 0) return SetResult(kSeekError);
+  if (record < 0) return SetResult(dos::kSeekError);
   off_t offset = static_cast<off_t>(record) * file.recordSize;
-  SetResult(lseek(file.handle, offset, SEEK_SET) < 0 ? kSeekError : uint16_t{0});
+  SetResult(lseek(file.handle, offset, SEEK_SET) < 0 ? dos::kSeekError : uint16_t{0});
 }
 
 int32_t FilePos(File& file) {
   if (!CheckOpen(file)) return 0;
   off_t offset = lseek(file.handle, 0, SEEK_CUR);
-  SetResult(offset < 0 ? kSeekError : uint16_t{0});
+  SetResult(offset < 0 ? dos::kSeekError : uint16_t{0});
   return offset < 0 ? 0 : ClampRecords(offset / file.recordSize);
 }
 
 int32_t FileSize(File& file) {
   if (!CheckOpen(file)) return 0;
   struct stat st;
-  if (fstat(file.handle, &st) != 0) return SetResult(kAccessDenied), 0;
+  if (fstat(file.handle, &st) != 0) return SetResult(dos::kAccessDenied), 0;
   SetResult(0);
   return ClampRecords(st.st_size / file.recordSize);
 }
@@ -149,19 +149,19 @@ int32_t FileSize(File& file) {
 void ReadRecord(File& file, void* record) {
   if (!CheckOpen(file)) return;
   ssize_t n = ReadFully(file.handle, record, file.recordSize);
-  SetResult(n == file.recordSize ? uint16_t{0} : kReadPastEnd);
+  SetResult(n == file.recordSize ? uint16_t{0} : dos::kReadPastEnd);
 }
 
 void WriteRecord(File& file, const void* record) {
   if (!CheckOpen(file)) return;
   SetResult(WriteFully(file.handle, record, file.recordSize) == file.recordSize ? uint16_t{0}
-                                                                                : kDiskFull);
+                                                                                : dos::kDiskFull);
 }
 
 uint16_t BlockRead(File& file, void* buffer, uint16_t count) {
   if (!CheckOpen(file)) return 0;
   ssize_t n = ReadFully(file.handle, buffer, size_t{count} * file.recordSize);
-  SetResult(n < 0 ? kReadPastEnd : uint16_t{0});
+  SetResult(n < 0 ? dos::kReadPastEnd : uint16_t{0});
   return n < 0 ? uint16_t{0} : static_cast<uint16_t>(static_cast<size_t>(n) / file.recordSize);
 }
 
@@ -169,7 +169,7 @@ uint16_t BlockWrite(File& file, const void* buffer, uint16_t count) {
   if (!CheckOpen(file)) return 0;
   size_t wanted = size_t{count} * file.recordSize;
   size_t written = WriteFully(file.handle, buffer, wanted);
-  SetResult(written == wanted ? uint16_t{0} : kDiskFull);
+  SetResult(written == wanted ? uint16_t{0} : dos::kDiskFull);
   return static_cast<uint16_t>(written / file.recordSize);
 }
 

@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "platform/drive/directory_listing.h"
-#include "platform/drive/dos_error.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/wildcard.h"
@@ -111,10 +110,10 @@ void SplitPattern(const Text& pattern, Text& directory, Text& file) {
 uint16_t OpenSearch(const Text& pattern, SearchRec& rec) {
   Text directory, file;
   SplitPattern(pattern, directory, file);
-  if (file.empty()) return kFileNotFound;
+  if (file.empty()) return dos::kFileNotFound;
   ResolvedPath dir = ResolvePath(directory);
   if (dir.error != 0) return dir.error;
-  if (!dir.exists) return kPathNotFound;
+  if (!dir.exists) return dos::kPathNotFound;
   uint16_t error = 0;
   rec.listing = ListDirectory(dir.hostPath, error);
   if (error == 0) rec.directory = std::make_shared<const SearchDirectory>(dir.hostPath);
@@ -141,7 +140,7 @@ void FindFirst(const Text& pattern, uint8_t attributeMask, SearchRec& rec) {
 }
 
 void FindNext(SearchRec& rec) {
-  if (rec.listing == nullptr) return SetDosError(kNoMoreFiles);
+  if (rec.listing == nullptr) return SetDosError(dos::kNoMoreFiles);
   DosPattern pattern = CompilePattern(ToString(rec.pattern));
   Candidate candidate;
   while (CandidateAt(*rec.listing, rec.next++, candidate)) {
@@ -156,7 +155,7 @@ void FindNext(SearchRec& rec) {
     return SetDosError(0);
   }
   EndSearch(rec);
-  SetDosError(kNoMoreFiles);
+  SetDosError(dos::kNoMoreFiles);
 }
 
 }  // namespace dos

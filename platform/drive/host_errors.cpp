@@ -7,36 +7,30 @@ namespace platform::drive {
 uint16_t FileErrorOf(int hostErrno) {
   switch (hostErrno) {
     case ENOENT:
-      return kFileNotFound;
+      return dos::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return kPathNotFound;
+      return dos::kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return kTooManyOpenFiles;
+      return dos::kTooManyOpenFiles;
     case ENOSPC:
     case EFBIG:
     case EDQUOT:
-      return kDiskFull;
+      return dos::kDiskFull;
     default:
-      return kAccessDenied;
+      return dos::kAccessDenied;
   }
 }
 
+// A missing directory is a path not found; the full-disk errors, which reading a directory never
+// gives, count as access denied like any other.
 uint16_t DirectoryErrorOf(int hostErrno) {
-  switch (hostErrno) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      return kPathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    default:
-      return kAccessDenied;
-  }
+  const uint16_t code = FileErrorOf(hostErrno);
+  if (code == dos::kFileNotFound) return dos::kPathNotFound;
+  if (code == dos::kDiskFull) return dos::kAccessDenied;
+  return code;
 }
 
 }  // namespace platform::drive

@@ -72,9 +72,9 @@ Lookup LookUp(const std::string& dir, std::string_view name) {
     if (entry == nullptr) return {};
     return {0, entry->hostName};
   }
-  if (error != kAccessDenied) return {error, {}};
+  if (error != dos::kAccessDenied) return {error, {}};
   if (auto found = FindWithoutListing(dir, name)) return {0, found};
-  return {kAccessDenied, {}};
+  return {dos::kAccessDenied, {}};
 }
 
 // Walks the directories of a DOS path; leaves the host directory or an error code.
@@ -87,9 +87,9 @@ uint16_t WalkDirectories(std::string& dir, const std::vector<std::string_view>& 
     }
     Lookup found = LookUp(dir, component);
     if (found.error != 0) return found.error;
-    if (!found.hostName) return kPathNotFound;
+    if (!found.hostName) return dos::kPathNotFound;
     std::string next = JoinHostPath(dir, *found.hostName);
-    if (!IsDirectory(next)) return kPathNotFound;
+    if (!IsDirectory(next)) return dos::kPathNotFound;
     dir = std::move(next);
   }
   return 0;
@@ -115,7 +115,7 @@ ResolvedPath ResolveHostAbsolute(const std::string& path) {
   out.hostDir = slash == 0 ? "/" : path.substr(0, slash);
   out.leafName = path.substr(slash + 1);
   out.hostPath = out.leafName.empty() ? out.hostDir : path;
-  if (!IsDirectory(out.hostDir)) out.error = kPathNotFound;
+  if (!IsDirectory(out.hostDir)) out.error = dos::kPathNotFound;
   out.exists = out.error == 0 && EntryExists(path);
   return out;
 }
@@ -176,15 +176,15 @@ bool StripDrive(std::string_view& path) {
 ResolvedPath ResolvePath(const Text& name) {
   std::string raw = ToString(name);
   // A name holding a NUL byte would name some other host file.
-  if (raw.find('\0') != std::string::npos) return {kPathNotFound, {}, {}, {}, false};
+  if (raw.find('\0') != std::string::npos) return {dos::kPathNotFound, {}, {}, {}, false};
   if (!raw.empty() && raw[0] == '/') return ResolveHostAbsolute(raw);
   std::string_view path = raw;
-  if (!StripDrive(path)) return {kPathNotFound, {}, {}, {}, false};
+  if (!StripDrive(path)) return {dos::kPathNotFound, {}, {}, {}, false};
   bool fromRoot = !path.empty() && (path[0] == '\\' || path[0] == '/');
   ResolvedPath out;
   if (!fromRoot || !StartFromRemembered(path, out.hostDir))
     out.hostDir = fromRoot ? "/" : HostWorkingDirectory();
-  if (out.hostDir.empty()) return {kPathNotFound, {}, {}, {}, false};
+  if (out.hostDir.empty()) return {dos::kPathNotFound, {}, {}, {}, false};
   std::vector<std::string_view> components = SplitComponents(path);
   std::string_view leaf = components.back();
   components.pop_back();

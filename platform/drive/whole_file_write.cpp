@@ -15,6 +15,9 @@
 namespace platform::drive {
 namespace {
 
+using dos::kAccessDenied;
+using dos::kDiskFull;
+
 enum class Scratch { kReplaced, kFailed, kUnusable };
 
 bool CopyTail(int from, int to, size_t start) {

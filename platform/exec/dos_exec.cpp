@@ -1,6 +1,5 @@
 #include "platform/dos_exec.h"
 
-#include "platform/drive/dos_error.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/exec/run_program.h"
@@ -18,7 +17,7 @@ void Exec(const Text& path, const Text& commandTail) {
   lastExitCode = 0;
   ResolvedPath program = ResolvePath(path);
   if (program.error != 0) return SetDosError(program.error);
-  if (!program.exists || program.leafName.empty()) return SetDosError(kFileNotFound);
+  if (!program.exists || program.leafName.empty()) return SetDosError(dos::kFileNotFound);
   spawn::RunResult result = platform::exec::RunProgram(program.hostPath, commandTail);
   lastExitCode = result.exitCode;
   SetDosError(result.dosError);

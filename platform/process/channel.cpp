@@ -66,17 +66,4 @@ bool WriteToOwnChannel(char* const* envp, const uint8_t* bytes, unsigned count) 
   return written;
 }
 
-bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys) {
-  uint8_t bytes[2 * KeyboardBuffer::kCapacity];
-  unsigned count = 0;
-  for (KeyboardBuffer copy = keys; !copy.Empty(); count += 2) {
-    uint16_t key = copy.Take();
-    bytes[count] = static_cast<uint8_t>(key & 0xFF);
-    bytes[count + 1] = static_cast<uint8_t>(key >> 8);
-  }
-  if (!WriteToOwnChannel(envp, bytes, count)) return false;
-  keys.Clear();
-  return true;
-}
-
 }  // namespace spawn

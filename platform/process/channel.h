@@ -1,14 +1,14 @@
 #pragma once
 // The hand-off channel: a file through which a child gives back the keystrokes it left, two bytes
 // a keystroke (character code, then scan code).
-#include "platform/process/keyboard_buffer.h"
 #include "platform/process/interpreter_search.h"
+#include "platform/process/keyboard_buffer.h"
 
 namespace spawn {
 
-// OpenChannel fills both in, open or not, so a channel needs no setting up before.
+// A closed channel until OpenChannel succeeds; OpenChannel fills the path in.
 struct Channel {
-  int fd;
+  int fd = -1;
   char path[kPathCapacity];
 };
 
@@ -17,9 +17,6 @@ struct Channel {
 bool OpenChannel(char* const* envp, Channel& channel);
 // Appends what was left in the file to keys and removes the file.
 void CloseChannel(Channel& channel, KeyboardBuffer& keys);
-// Appends keys to the channel tagged with our pid and empties keys; false, keeping keys, when
-// there is no such channel or it cannot be written.
-bool AppendToOwnChannel(char* const* envp, KeyboardBuffer& keys);
 // Appends count bytes of keystroke pairs to the channel tagged with our pid; false when there is
 // no such channel or it cannot be written.
 bool WriteToOwnChannel(char* const* envp, const uint8_t* bytes, unsigned count);

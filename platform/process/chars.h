@@ -17,9 +17,8 @@ constexpr const char* AfterPrefix(const char* text, const char* prefix) {
 }
 
 // Writes the decimal digits of value just before end and returns where they start. Out of line:
-// the builder and the tag check share one copy of the division loop. 32 bits, which hold any
-// process id, divide in shorter instructions.
-[[gnu::noinline]] constexpr char* DecimalBefore(char* end, unsigned value) {
+// the builder and the tag check share one copy of the division loop.
+[[gnu::noinline]] constexpr char* DecimalBefore(char* end, unsigned long value) {
   do *--end = static_cast<char>('0' + value % 10);
   while ((value /= 10) != 0);
   return end;
@@ -37,10 +36,8 @@ class Builder {
       capacity_ = 0;  // overflowed: nothing fits any more
       return *this;
     }
-    // Through locals: a store through a char pointer could alias the members themselves.
-    char* at = buffer_ + length_++;
-    at[0] = ch;
-    at[1] = '\0';
+    buffer_[length_++] = ch;
+    buffer_[length_] = '\0';
     return *this;
   }
   constexpr Builder& Add(const char* s, unsigned count) {
@@ -51,10 +48,10 @@ class Builder {
     while (*s != '\0') Add(*s++);
     return *this;
   }
-  constexpr Builder& AddDecimal(unsigned value) {
-    char digits[11];
-    digits[10] = '\0';
-    return Add(DecimalBefore(digits + 10, value));
+  constexpr Builder& AddDecimal(unsigned long value) {
+    char digits[21];
+    digits[20] = '\0';
+    return Add(DecimalBefore(digits + 20, value));
   }
   constexpr Builder& AddHexByte(unsigned byte) { return AddHexDigit(byte >> 4).AddHexDigit(byte); }
   constexpr unsigned size() const { return length_; }

@@ -13,7 +13,7 @@ const char* ValueOf(const char* entry, const char* name) {
 }  // namespace
 
 void StartTaggedEntry(chars::Builder& entry, const char* name, long pid) {
-  entry.Add(name).Add('=').AddDecimal(static_cast<unsigned>(pid)).Add(':');
+  entry.Add(name).Add('=').AddDecimal(static_cast<unsigned long>(pid)).Add(':');
 }
 
 const char* FindEnv(char* const* envp, const char* name) {
@@ -25,10 +25,10 @@ const char* FindEnv(char* const* envp, const char* name) {
 const char* FindTagged(char* const* envp, const char* name, long pid) {
   const char* value = FindEnv(envp, name);
   if (value == nullptr || pid <= 0) return nullptr;
-  char tag[12];  // "<pid>:", written from its end
-  tag[10] = ':';
-  tag[11] = '\0';
-  return chars::AfterPrefix(value, chars::DecimalBefore(tag + 10, static_cast<unsigned>(pid)));
+  char tag[24];  // "<pid>:", written from its end
+  tag[22] = ':';
+  tag[23] = '\0';
+  return chars::AfterPrefix(value, chars::DecimalBefore(tag + 22, static_cast<unsigned long>(pid)));
 }
 
 bool IsHandOffEntry(const char* entry) {

@@ -1,5 +1,6 @@
 #include "platform/process/messages.h"
 
+#include "platform/dos_error.h"
 #include "platform/process/chars.h"
 #include "platform/process/syscalls.h"
 
@@ -13,38 +14,23 @@ char Shown(uint8_t ch) {
   return ch >= 32 && ch < 127 ? static_cast<char>(ch) : '?';
 }
 
-// The reasons one after another, each ended by its NUL, and a table of bytes: the stub's small
-// file has no room for a pointer per row.
-constexpr char kReasonTexts[] =
-    "file not found\0a part of the path is not a directory\0access denied\0it is a directory\0"
-    "the file is busy being written\0not enough memory\0no process could be made\0"
-    "arguments or environment too large\0not an executable\0system error";
-static_assert(sizeof kReasonTexts <= 256, "a reason's start must fit in its byte");
-
-// Where the index-th reason starts, worked out when the table is built.
-constexpr uint8_t TextAt(unsigned index) {
-  unsigned at = 0;
-  for (; index > 0; --index) at += chars::Length(kReasonTexts + at) + 1;
-  return static_cast<uint8_t>(at);
-}
-
 struct Reason {
-  int8_t error;
-  uint8_t dosError;
-  uint8_t text;  // where in kReasonTexts
+  long error;  // a negative errno
+  uint16_t dosError;
+  const char* text;
 };
 constexpr Reason kReasons[] = {
-    {sys::kNoSuchFile, 2, TextAt(0)},
-    {sys::kNotDirectory, 3, TextAt(1)},
-    {sys::kAccessDenied, 5, TextAt(2)},
-    {sys::kNotPermitted, 5, TextAt(2)},
-    {sys::kIsDirectory, 5, TextAt(3)},
-    {sys::kTextBusy, 5, TextAt(4)},
-    {sys::kNoMemory, 8, TextAt(5)},
-    {sys::kTryAgain, 8, TextAt(6)},
-    {sys::kTooLarge, 10, TextAt(7)},
-    {sys::kNotExecutable, 11, TextAt(8)},
-    {0, 2, TextAt(9)},  // any other error: the last row, which the search always reaches
+    {sys::kNoSuchFile, dos::kFileNotFound, "file not found"},
+    {sys::kNotDirectory, dos::kPathNotFound, "a part of the path is not a directory"},
+    {sys::kAccessDenied, dos::kAccessDenied, "access denied"},
+    {sys::kNotPermitted, dos::kAccessDenied, "access denied"},
+    {sys::kIsDirectory, dos::kAccessDenied, "it is a directory"},
+    {sys::kTextBusy, dos::kAccessDenied, "the file is busy being written"},
+    {sys::kNoMemory, dos::kNotEnoughMemory, "not enough memory"},
+    {sys::kTryAgain, dos::kNotEnoughMemory, "no process could be made"},
+    {sys::kTooLarge, dos::kBadEnvironment, "arguments or environment too large"},
+    {sys::kNotExecutable, dos::kBadFormat, "not an executable"},
+    {0, dos::kFileNotFound, "system error"},  // any other error: the last row, always reached
 };
 constexpr unsigned kReasonCount = sizeof kReasons / sizeof kReasons[0];
 static_assert(kReasonCount == 11);
@@ -70,7 +56,7 @@ uint16_t ReportCannotStart(const char* name, long error) {
     line.Add(Shown(static_cast<uint8_t>(name[shown])));
   line.Add(name[shown] != '\0' ? "...\": " : "\": ");
   const Reason& reason = ReasonOf(error);
-  line.Add(*name == '\0' ? "no program named" : kReasonTexts + reason.text);
+  line.Add(*name == '\0' ? "no program named" : reason.text);
   Emit(line.Add(".\n"));
   return reason.dosError;
 }

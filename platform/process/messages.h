@@ -6,8 +6,7 @@
 namespace spawn {
 
 // "Cannot start "<name>": <reason>." for a negative errno; gives the DOS code of that reason
-// (2 file not found, 3 path not found, 5 access denied, 8 not enough memory, 10 environment or
-// arguments too large, 11 not an executable).
+// (platform/dos_error.h).
 uint16_t ReportCannotStart(const char* name, long error);
 // "<notice><line>" (the notice ends in its own ": "), the line being the character codes of
 // count keystrokes, two bytes each (character code, then scan code) from pairs on.

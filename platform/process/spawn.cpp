@@ -19,12 +19,8 @@ constexpr unsigned kChannelEntryCapacity = 64 + kPathCapacity;
 constexpr int kHeldSignals[] = {sys::kSigInt, sys::kSigQuit};
 static_assert(sizeof kHeldSignals / sizeof kHeldSignals[0] == 2);
 
-// The kernel fills these in before anything reads them, so they are not cleared first.
 struct HeldSignals {
-  HeldSignals() {}
-  union {
-    sys::KernelSigaction actions[2];
-  };
+  sys::KernelSigaction actions[2];
 };
 
 void SetBoth(uintptr_t handler) {
@@ -120,20 +116,18 @@ RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, con
   return result;
 }
 
-// Through pointers kept in registers: the vector lies deep in its caller's large frame.
 void MakeArgVector(const char* program, const Text& tail, ArgVector& vector) {
-  char** arg = vector.argv;
-  *arg++ = const_cast<char*>(program);
-  char* word = vector.words;
+  unsigned count = 0;
+  vector.argv[count++] = const_cast<char*>(program);
   bool separated = true;  // a word starts after a separator or at the start
-  for (unsigned i = 0; i < tail.size(); ++i, ++word) {
+  for (unsigned i = 0; i < tail.size(); ++i) {
     bool separator = IsWordSeparator(tail[i]);
-    *word = separator ? '\0' : static_cast<char>(tail[i]);
-    if (!separator && separated) *arg++ = word;
+    vector.words[i] = separator ? '\0' : static_cast<char>(tail[i]);
+    if (!separator && separated) vector.argv[count++] = &vector.words[i];
     separated = separator;
   }
-  *word = '\0';
-  *arg = nullptr;
+  vector.words[tail.size()] = '\0';
+  vector.argv[count] = nullptr;
 }
 
 }  // namespace spawn

@@ -9,9 +9,9 @@
 namespace spawn {
 
 struct RunResult {
-  // 0 when the child ran; otherwise the DOS code of why it could not be started: 2 file not
-  // found (also an empty path), 3 path not found, 5 access denied, 8 not enough memory,
-  // 10 environment or arguments too large, 11 not an executable.
+  // 0 when the child ran; otherwise the DOS code of why it could not be started
+  // (platform/dos_error.h): kFileNotFound (also for an empty path), kPathNotFound,
+  // kAccessDenied, kNotEnoughMemory, kBadEnvironment (arguments too large too) or kBadFormat.
   uint16_t dosError = 0;
   // As DOS function 4Dh gives it: the exit status in the low byte, high byte 0; a child ended by
   // a signal gives 128 + the signal with high byte 1 (the Ctrl-C kind of end).
@@ -30,11 +30,10 @@ RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, con
 // quoting), with the program as argv[0]; a 255-character tail holds at most 128 words.
 struct ArgVector {
   static constexpr unsigned kMaxWords = 128;
-  char words[Text::kCapacity + 1];
-  char* argv[kMaxWords + 2];
+  char words[Text::kCapacity + 1] = {};
+  char* argv[kMaxWords + 2] = {};
 };
-// program must outlive the vector. It fills every cell the vector's users read, so a vector needs
-// no clearing first.
+// program must outlive the vector.
 void MakeArgVector(const char* program, const Text& tail, ArgVector& vector);
 
 }  // namespace spawn

@@ -3,19 +3,9 @@
 #include "platform/process/spawn.h"
 
 namespace spawn {
-namespace {
-SpawnKitSettings settings;
-}  // namespace
 
-const SpawnKitSettings& SpawnKit() {
-  return settings;
-}
-
-void InitSpawnKit(const char* swapDirectories, uint16_t memoryKinds, uint16_t residentParagraphs,
-                  uint16_t stackParagraphs) {
-  settings =
-      SpawnKitSettings{swapDirectories, memoryKinds, residentParagraphs, stackParagraphs, true};
-}
+// A host process is never swapped out, so there is nothing to set up.
+void InitSpawnKit(const char*, uint16_t, uint16_t, uint16_t) {}
 
 uint16_t SpawnProgram(const char* path, const Text& commandTail, char* const* envp,
                       KeyboardBuffer& keys) {

@@ -111,7 +111,7 @@ long Stat(const char* path, uint8_t (&stat)[kStatSize]) {
 
 }  // namespace
 
-// The buffers are cleared first: the kernel fills them, but a checking build cannot see that.
+// The buffer is cleared first: the kernel fills it, but a checking build cannot see that.
 long FileMode(const char* path) {
   uint8_t stat[kStatSize] = {};
   long result = Stat(path, stat);
@@ -119,10 +119,10 @@ long FileMode(const char* path) {
   return stat[kModeOffset] | stat[kModeOffset + 1] << 8 | stat[kModeOffset + 2] << 16;
 }
 
-// The file type is the top four bits of the mode's second byte (S_IFREG 0100000 gives 8).
 bool IsRegularFile(const char* path) {
-  uint8_t stat[kStatSize] = {};
-  return Stat(path, stat) == 0 && stat[kModeOffset + 1] >> 4 == 8;
+  constexpr long kFileType = 0170000, kRegularFile = 0100000;  // S_IFMT and S_IFREG
+  long mode = FileMode(path);
+  return mode >= 0 && (mode & kFileType) == kRegularFile;
 }
 
 long Pipe(int fds[2], int flags) {

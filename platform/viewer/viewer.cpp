@@ -6,6 +6,7 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "platform/dos_error.h"
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "platform/text_string.h"
@@ -54,7 +55,7 @@ bool IsDirectory(const Text& name) {
   const bool hostPath = !name.empty() && name[0] == '/';
   dos::FindFirst(name + (hostPath ? "/*.*" : "\\*.*"), dos::kAnyFile, entry);
   const uint16_t result = dos::DosError();
-  return result == 0 || result == 18;
+  return result == 0 || result == dos::kNoMoreFiles;
 }
 
 // The reason a file cannot be shown, as one line.
@@ -63,7 +64,8 @@ std::string FailureLine(const Text& name, uint16_t result) {
   // An empty name would be taken for the current directory.
   if (name.empty()) return "LIST: no file named";
   if (IsDirectory(name)) return "LIST: " + shown + " is a directory";
-  if (result == 2 || result == 3) return "LIST: " + shown + " not found";
+  if (result == dos::kFileNotFound || result == dos::kPathNotFound)
+    return "LIST: " + shown + " not found";
   return "LIST: " + shown + " cannot be read";
 }
 

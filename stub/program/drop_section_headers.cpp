@@ -1,6 +1,6 @@
 // The stub's last build step: the loader needs only the program headers, so the section header
-// table and the section names behind the loaded bytes are dead weight in a file meant to stay
-// under 4 KB. Clears e_shoff, e_shnum and e_shstrndx and cuts the file after its last loaded
+// table and the section names behind the loaded bytes are dead weight in a file held to a budget
+// of 8 KB. Clears e_shoff, e_shnum and e_shstrndx and cuts the file after its last loaded
 // byte. Nothing that runs afterwards may rewrite the file (strip and objcopy would refuse it).
 #include <cstdint>
 #include <cstdio>

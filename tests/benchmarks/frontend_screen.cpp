@@ -19,11 +19,12 @@
 #include "frontend/catalogue.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "state/config_record.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_capture.h"
 #include "platform/terminal/frame_encoder.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "stub/stored_field.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "frontend/slots.h"
 #include "platform/console.h"
 #include "platform/text_string.h"
-#include "stub/slot_texts.h"
+#include "state/front_end_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 

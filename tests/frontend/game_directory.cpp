@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "frontend/start_up.h"
-#include "state/hand_off.h"
 #include "platform/bios.h"
-#include "settings/net_entries.h"
+#include "state/front_end_state.h"
 #include "stub/stored_field.h"
 
 namespace frontend_testing {
@@ -52,8 +51,7 @@ GameDirectoryTest::GameDirectoryTest() {
 bool GameDirectoryTest::Start(uint8_t rows) {
   machine.reset();
   machine = std::make_unique<testing_support::HeadlessMachine>(rows);
-  CurrentNetEntry = 0;
-  LastKey = 0;
+  ResetFrontEndState();
   return StartUp();
 }
 

@@ -8,13 +8,13 @@
 #include "frontend/catalogue.h"
 #include "frontend/slots.h"
 #include "frontend/start_up.h"
-#include "state/config_record.h"
-#include "state/hand_off.h"
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/text_string.h"
 #include "settings/net_entries.h"
-#include "stub/slot_texts.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
+#include "state/hand_off.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 
@@ -124,6 +124,16 @@ TEST_F(MainLoopTest, CursorKeysMoveTheSelectionAndTheSlot) {
   EXPECT_EQ(SelectedEntry, 2);
   EXPECT_EQ(ToString(SlotTexts[2]), "BETA.WAD");
   EXPECT_EQ(CurrentSlot, 9);
+}
+
+// Esc closes the editor, which leaves the marker on its entry, then ends the loop.
+TEST_F(MainLoopTest, EachDigitKeyOpensTheEditorOfItsEntry) {
+  for (char digit : std::string("12345")) {
+    keys().Type(std::string(1, digit) + "\x1B\x1B");
+    Run();
+    EXPECT_EQ(CurrentNetEntry, digit - '0') << digit;
+    EXPECT_TRUE(keys().ScriptDone()) << digit;
+  }
 }
 
 TEST_F(MainLoopTest, SerialGameHandsOffTheBatchFile) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/dos_files.h"
+#include "state/front_end_state.h"
 #include "stub/slot_texts.h"
 #include "tests/fuzz/scratch_files.h"
 
@@ -41,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteBytes("DOOM.EXE", original);
   dos::File stub;
   if (!OpenStub(stub)) std::abort();
-  ReadSlots(stub);
+  ReadSlots(stub, SlotTexts);
   CheckNames();
   SlotText names[kSlotCount + 1];
   for (unsigned slot = 1; slot <= kSlotCount; ++slot) names[slot] = SlotTexts[slot];
-  const bool written = WriteSlots(stub);
+  const bool written = WriteSlots(stub, SlotTexts);
   dos::Close(stub);
   dos::IoResult();
   if (size < static_cast<size_t>(kStoredFieldEnd)) return 0;
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size; ++i)
     if (after[i] != original[i] && !InNameCell(i)) std::abort();
   if (!OpenStub(stub)) std::abort();
-  ReadSlots(stub);
+  ReadSlots(stub, SlotTexts);
   dos::Close(stub);
   dos::IoResult();
   for (unsigned slot = 1; slot <= kSlotCount; ++slot)

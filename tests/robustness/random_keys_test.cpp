@@ -11,12 +11,11 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "state/config_record.h"
-#include "state/hand_off.h"
 #include "platform/dos_env.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/scan_codes.h"
-#include "settings/net_entries.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "stub/stored_field.h"
 #include "tests/robustness/random_game.h"
 #include "tests/support/headless_machine.h"
@@ -96,8 +95,7 @@ void RunFrontEnd(platform::HeadlessDevice& device, std::mt19937& random) {
   const bool viewer = ViewerReachable();
   for (unsigned i = 0; i < kKeysPerSession; ++i) device.Key(RandomKey(random, viewer));
   for (unsigned i = 0; i < kClosingEscapes; ++i) device.Key(kEsc);
-  CurrentNetEntry = 0;
-  LastKey = 0;
+  ResetFrontEndState();
   if (!StartUp()) return;
   StartMainLoop();
   unsigned steps = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/terminal/scan_codes.h"
 #include "settings/net_entries.h"
+#include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {
@@ -25,10 +26,7 @@ class NetEntryEditorTest : public SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
-    for (uint8_t n = 5; n >= 1; --n) {
-      LastKey = static_cast<uint8_t>('0' + n);
-      NetEntrySummary(15);
-    }
+    for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, 15);
   }
   // Keys as letters: d Down, u Up, e Enter, s Space, x Esc, p a pause; others typed.
   void Script(const char* keys) {
@@ -63,10 +61,11 @@ class NetEntryEditorTest : public SettingsTest {
       colours = AttributeRows(area, kEditorColours);
     });
   }
-  // Opens the editor of entry n over the script, which must be read to its end.
+  // Opens the editor of entry n over the script, which must be read to its end; LastKey holds
+  // the digit, as the main loop leaves it.
   void RunEditor(char n = '1') {
     LastKey = static_cast<uint8_t>(n);
-    NetEntryEditor();
+    NetEntryEditor(static_cast<uint8_t>(n - '0'));
     EXPECT_TRUE(keys_().ScriptDone());
   }
   platform::HeadlessDevice& keys_() { return keys(); }

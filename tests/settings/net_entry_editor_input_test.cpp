@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/text_string.h"
 #include "screen/screen_stack.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,8 +84,8 @@ TEST_F(NetEntryEditorTest, NoKeySequenceWritesOutsideTheBoxesItDraws) {
 // With 50 rows the pick list's copy lies off screen and brings back only the characters.
 TEST(NetEntryEditorFiftyRowsTest, TheValueIsDrawnInTheEditorAfterAnOffScreenRestore) {
   testing_support::ToolkitMachine machine(50);
+  ResetFrontEndState();
   ConfigDefaults(Config);
-  CurrentNetEntry = 0;
   SaveScreen(1);  // the user's screen, held for the whole run
   machine.keys().Extended(ExtendedKey::kDown).Key(13);
   for (int i = 0; i < 4; ++i) machine.keys().Extended(ExtendedKey::kDown);
@@ -92,8 +93,7 @@ TEST(NetEntryEditorFiftyRowsTest, TheValueIsDrawnInTheEditorAfterAnOffScreenRest
   std::vector<std::string> line;
   machine.keys().Pause([&] { line = TextRows({11, 9, 66, 9}); });
   machine.keys().Key(27);
-  LastKey = '1';
-  NetEntryEditor();
+  NetEntryEditor(1);
   EXPECT_EQ(Config.NetEntries[0].BaudRate, 1152);
   EXPECT_EQ(line[0], " BaudRate    : 115200 " + std::string(34, ' '));
   RestoreScreen(1);

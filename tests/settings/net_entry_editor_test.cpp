@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/terminal/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "settings/net_entries.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -144,6 +145,18 @@ TEST_F(NetEntryEditorTest, ThePhoneNumberIsEditedInPlaceAndEscKeepsTheOldOne) {
   EXPECT_EQ(PhoneNumberText(Config.NetEntries[1]), Text("993"));
 }
 
+// The digit's code is no entry number either.
+TEST_F(NetEntryEditorTest, ANumberThatIsNoEntryOpensNothing) {
+  const std::vector<uint8_t> before = VisiblePage();
+  keys().Key(27);
+  for (uint8_t number : {uint8_t{0}, uint8_t{6}, uint8_t{'1'}}) {
+    NetEntryEditor(number);
+    EXPECT_EQ(ChangedOutside(before, {}), std::vector<std::string>{}) << "number " << int{number};
+  }
+  EXPECT_FALSE(keys().ScriptDone());  // its Esc was never read
+  EXPECT_EQ(CurrentNetEntry, 1);
+}
+
 TEST_F(NetEntryEditorTest, SkillAndEpisodeZeroBecomeOneAsSoonAsTheEditorOpens) {
   Config.NetEntries[4].Skill = 0;
   Config.NetEntries[4].Episode = 0;
@@ -181,7 +194,7 @@ TEST_F(NetEntryEditorRunTest, OtherLettersDoNothing) {
   keys().Type("tTaz");
   Script("x");
   LastKey = '1';
-  NetEntryEditor();
+  NetEntryEditor(1);
   EXPECT_EQ(LastKey, '1');
   EXPECT_TRUE(bios::KeyBuffer().Empty());
   EXPECT_FALSE(dir.Exists("vantorB.bat"));

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "state/config_record.h"
 #include "settings/net_entries.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {
@@ -15,10 +16,7 @@ class NetEntrySummaryTest : public SettingsTest {
  protected:
   // As the main loop starts: entries 5 down to 1 in white.
   static void DrawAllSummaries() {
-    for (uint8_t n = 5; n >= 1; --n) {
-      LastKey = static_cast<uint8_t>('0' + n);
-      NetEntrySummary(15);
-    }
+    for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, 15);
   }
 };
 
@@ -45,8 +43,7 @@ TEST_F(NetEntrySummaryTest, AFullSummaryIsNotFollowedByAClear) {
   NetEntry& entry = Config.NetEntries[3];
   entry.ComPort = 4, entry.BaudRate = 1152, entry.DeathMatch = 1, entry.CallPlayer = 1;
   SetPhoneNumber(entry, "5551234");
-  LastKey = '4';
-  NetEntrySummary(14);
+  NetEntrySummary(4, 14);
   EXPECT_EQ(TextRows({55, 21, 80, 21})[0], ".─>....P:4 B:115.2K DM DT.");
   EXPECT_EQ(AttributeRows({55, 21, 80, 21}, kColours)[0], ".mm....yyyyyyyyyyyyyyyyyy.");
 }
@@ -56,8 +53,7 @@ TEST_F(NetEntrySummaryTest, TheMarkerMovesToTheNewEntryAndTheCallersWindowStays)
   crt::Window(3, 4, 40, 12);
   crt::GotoXY(5, 6);
   crt::SetTextAttr(0x2A);
-  LastKey = '3';
-  NetEntrySummary(14);
+  NetEntrySummary(3, 14);
   EXPECT_EQ(CurrentNetEntry, 3);
   EXPECT_EQ(TextRows({55, 18, 58, 20}), (std::vector<std::string>{".  .", ".  .", ".─>."}));
   EXPECT_EQ(AttributeRows({62, 20, 80, 20}, kColours)[0], "yyyyyyyyyyyyyyyyyyy");
@@ -74,21 +70,20 @@ TEST_F(NetEntrySummaryTest, ControlBytesOfAStoredNumberAreDrawnInsideTheLine) {
   const uint8_t stored[] = {200, 7, 8, 10, 13, 24, 26, '9', '9', '9', '9', '9', '9', '9', '9'};
   for (unsigned i = 0; i < sizeof stored; ++i) entry.PhoneNumber[i] = stored[i];
   const std::vector<uint8_t> before = VisiblePage();
-  LastKey = '1';
-  NetEntrySummary(15);
+  NetEntrySummary(1, 15);
   EXPECT_EQ(ChangedOutside(before, {{56, 18, 80, 18}}), std::vector<std::string>{});
   EXPECT_EQ(testing_support::RowBytes({62, 18, 79, 18}),
             std::string("P:1 B:14.4K DT \x07\x08\x0A"));
 }
 
-TEST_F(NetEntrySummaryTest, AKeyThatIsNoEntryDigitDrawsNothing) {
+// The digit's code is no entry number either.
+TEST_F(NetEntrySummaryTest, ANumberThatIsNoEntryDrawsNothing) {
   DrawAllSummaries();
   const std::vector<uint8_t> before = VisiblePage();
-  for (uint8_t key : {uint8_t{'0'}, uint8_t{'6'}, uint8_t{'a'}, uint8_t{27}}) {
-    LastKey = key;
-    NetEntrySummary(15);
-    EXPECT_EQ(ChangedOutside(before, {}), std::vector<std::string>{}) << "key " << int{key};
-    EXPECT_EQ(CurrentNetEntry, 1) << "key " << int{key};
+  for (uint8_t number : {uint8_t{0}, uint8_t{6}, uint8_t{'1'}, uint8_t{255}}) {
+    NetEntrySummary(number, 15);
+    EXPECT_EQ(ChangedOutside(before, {}), std::vector<std::string>{}) << "number " << int{number};
+    EXPECT_EQ(CurrentNetEntry, 1) << "number " << int{number};
   }
 }
 

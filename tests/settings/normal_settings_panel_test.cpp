@@ -8,6 +8,7 @@
 #include "platform/heap.h"
 #include "platform/terminal/scan_codes.h"
 #include "screen/screen_stack.h"
+#include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {

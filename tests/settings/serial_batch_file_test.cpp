@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "frontend/main_loop.h"
-#include "state/game_state.h"
 #include "platform/dos_files.h"
 #include "platform/text_string.h"
+#include "settings/net_entries.h"
 #include "settings/serial_batch.h"
+#include "state/front_end_state.h"
+#include "state/game_state.h"
 #include "tests/settings/settings_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,8 +85,7 @@ TEST_F(SerialBatchFileTest, StartingHandsOffTheNameAndACarriageReturn) {
 TEST_F(SerialBatchFileTest, TheMainScreensTKeyStartsTheCurrentEntry) {
   Config.NetEntries[1].ComPort = 3;
   StartMainLoop();
-  LastKey = '2';
-  NetEntrySummary(15);
+  NetEntrySummary(2, 15);
   HandleKey('t');
   EXPECT_EQ(WaitingKeystrokes(), "vantorB.bat\r");
   EXPECT_EQ(LastKey, 27);

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "state/config_record.h"
-#include "state/hand_off.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "settings/net_entries.h"
+#include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 
@@ -63,9 +62,8 @@ inline std::string Filled(const std::string& text, size_t width, size_t cells = 
 class SettingsTest : public testing_support::ToolkitTest {
  protected:
   void SetUp() override {
+    ResetFrontEndState();
     ConfigDefaults(Config);
-    CurrentNetEntry = 0;
-    LastKey = 0;
     CoverScreen();
   }
 

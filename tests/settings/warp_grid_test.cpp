@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/terminal/scan_codes.h"
+#include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {

@@ -14,6 +14,7 @@
 
 #include "platform/dos_files.h"
 #include "state/config_record.h"
+#include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "tests/support/temp_dir.h"
 

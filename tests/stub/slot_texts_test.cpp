@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text_string.h"
+#include "state/front_end_state.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +32,7 @@ class SlotTextsTest : public testing::Test {
     dos::File file;
     dos::Reset(file, ToText(stub.string()), 1);
     ASSERT_EQ(dos::IoResult(), 0);
-    ReadSlots(file);
+    ReadSlots(file, SlotTexts);
     dos::Close(file);
     dos::IoResult();
   }
@@ -39,7 +40,7 @@ class SlotTextsTest : public testing::Test {
     dos::File file;
     dos::Reset(file, ToText(stub.string()), 1);
     EXPECT_EQ(dos::IoResult(), 0);
-    bool written = WriteSlots(file);
+    bool written = WriteSlots(file, SlotTexts);
     dos::Close(file);
     return dos::IoResult() == 0 && written;
   }

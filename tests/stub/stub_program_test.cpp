@@ -51,10 +51,14 @@ class StubProgramTest : public testing::Test {
   Environment env;
 };
 
-TEST_F(StubProgramTest, IsSmallAndHoldsTheDeliveredFieldAtOffset144) {
+// The stub's file budget, with room for what is still to come; the front-end takes a DOOM.EXE
+// of up to StubSizeLimit bytes.
+constexpr size_t kStubBudget = 8192;
+
+TEST_F(StubProgramTest, StaysWithinItsBudgetAndHoldsTheDeliveredFieldAtOffset144) {
   std::string bytes = game.Read("DOOM.EXE");
   ASSERT_GE(bytes.size(), static_cast<size_t>(kStoredFieldEnd));
-  EXPECT_LE(bytes.size(), 50000u);
+  EXPECT_LE(bytes.size(), kStubBudget);
   StoredField delivered = DeliveredField();
   EXPECT_EQ(bytes.substr(kStoredFieldOffset, sizeof delivered.bytes),
             std::string(reinterpret_cast<const char*>(delivered.bytes), sizeof delivered.bytes));

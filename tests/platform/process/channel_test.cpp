@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/process/environment.h"
 #include "platform/process/syscalls.h"
@@ -17,6 +19,16 @@ namespace fs = std::filesystem;
 using testing_support::Environment;
 using testing_support::TempDir;
 using testing_support::Typed;
+
+// Keystrokes as the channel holds them: character code, then scan code.
+bool WriteKeys(Environment& env, std::initializer_list<uint16_t> keys) {
+  std::vector<uint8_t> bytes;
+  for (uint16_t key : keys) {
+    bytes.push_back(static_cast<uint8_t>(key & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(key >> 8));
+  }
+  return spawn::WriteToOwnChannel(env.envp(), bytes.data(), static_cast<unsigned>(bytes.size()));
+}
 
 TEST(Channel, IsAFreshPrivateFileInTheTemporaryDirectory) {
   TempDir dir;
@@ -53,13 +65,8 @@ TEST(Channel, CarriesKeystrokesAppendedByTheTaggedProcessAfterThoseAlreadyHeld) 
   spawn::Channel channel;
   ASSERT_TRUE(spawn::OpenChannel(env.envp(), channel));
   env.Set(spawn::kChannelVariable, std::to_string(sys::GetPid()) + ":" + channel.path);
-  KeyboardBuffer left;
-  for (uint16_t key : {uint16_t{0x2064}, uint16_t{0x1769}, uint16_t{0x1372}, uint16_t{0x000D}})
-    left.Store(key);
-  ASSERT_TRUE(spawn::AppendToOwnChannel(env.envp(), left));
-  EXPECT_TRUE(left.Empty());
-  left.Store(0x4800);  // Up: character 0, scan code 72
-  ASSERT_TRUE(spawn::AppendToOwnChannel(env.envp(), left));
+  ASSERT_TRUE(WriteKeys(env, {0x2064, 0x1769, 0x1372, 0x000D}));
+  ASSERT_TRUE(WriteKeys(env, {0x4800}));  // Up: character 0, scan code 72
   KeyboardBuffer keys;
   keys.Store('X');
   spawn::CloseChannel(channel, keys);
@@ -74,10 +81,7 @@ TEST(Channel, IsNotAppendedToByAProcessItIsNotTaggedFor) {
   fs::path file = dir.Write("channel", "");
   Environment env;
   env.Set(spawn::kChannelVariable, std::to_string(sys::GetPid() + 1) + ":" + file.string());
-  KeyboardBuffer keys;
-  keys.Store('a');
-  EXPECT_FALSE(spawn::AppendToOwnChannel(env.envp(), keys));
-  EXPECT_EQ(keys.Count(), 1u);
+  EXPECT_FALSE(WriteKeys(env, {'a'}));
   EXPECT_EQ(fs::file_size(file), 0u);
 }
 
@@ -86,10 +90,7 @@ TEST(Channel, IsNeverMadeAgainOnceItsStarterRemovedIt) {
   Environment env;
   env.Set(spawn::kChannelVariable,
           std::to_string(sys::GetPid()) + ":" + (dir.path() / "gone").string());
-  KeyboardBuffer keys;
-  keys.Store('a');
-  EXPECT_FALSE(spawn::AppendToOwnChannel(env.envp(), keys));
-  EXPECT_EQ(keys.Count(), 1u);
+  EXPECT_FALSE(WriteKeys(env, {'a'}));
   EXPECT_FALSE(dir.Exists("gone"));
 }
 

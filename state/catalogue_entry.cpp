@@ -1,0 +1,9 @@
+#include "state/catalogue_entry.h"
+
+#include "platform/text_string.h"
+
+CatalogueName::CatalogueName(const Text& text) : bytes_(ToString(text)) {}
+
+CatalogueName::operator Text() const {
+  return ToText(bytes_);
+}
