@@ -9,6 +9,7 @@
 #include "platform/bios.h"
 #include "platform/device.h"
 #include "platform/dos_exec.h"
+#include "platform/exec/stale_channels.h"
 #include "platform/process/command_tail.h"
 #include "platform/process/end_of_program.h"
 
@@ -20,6 +21,10 @@ namespace platform {
 
 void StartProgram(int argc, char** argv) {
   commandTail = spawn::ProgramTail(environ, argc, argv);
+}
+
+void RemoveStaleChannels() {
+  exec::RemoveStaleChannels(environ);
 }
 
 void EndProgram(int exitCode) {

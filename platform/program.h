@@ -7,6 +7,9 @@ namespace platform {
 // First call of every main: takes the raw command tail that the starter tagged with our
 // process id, else the arguments joined by single spaces.
 void StartProgram(int argc, char** argv);
+// At the start of command.com and the front-end, the programs that start children most: removes
+// the hand-off channels whose starter was killed before it could remove them.
+void RemoveStaleChannels();
 // Last call: closes the display, hands the keyboard buffer off and ends with the exit code.
 [[noreturn]] void EndProgram(int exitCode);
 

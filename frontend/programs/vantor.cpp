@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
+  platform::RemoveStaleChannels();
   if (!platform::OpenTerminalDisplay({.carryLastScreen = true})) platform::EndProgram(1);
   if (StartUp()) {
     MainLoop();

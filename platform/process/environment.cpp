@@ -12,8 +12,16 @@ const char* ValueOf(const char* entry, const char* name) {
 
 }  // namespace
 
-void StartTaggedEntry(chars::Builder& entry, const char* name, long pid) {
+void MakeImageTag(const char* path, ImageTag& image) {
+  uint8_t identity[sys::kFileIdentitySize];
+  bool known = sys::FileIdentity(path, identity) == 0;
+  chars::Builder hex(image.hex, sizeof image.hex);
+  for (unsigned i = 0; known && i < sys::kFileIdentitySize; ++i) hex.AddHexByte(identity[i]);
+}
+
+void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const ImageTag& image) {
   entry.Add(name).Add('=').AddDecimal(static_cast<unsigned>(pid)).Add(':');
+  entry.Add(image.hex).Add(':');
 }
 
 const char* FindEnv(char* const* envp, const char* name) {
@@ -22,13 +30,28 @@ const char* FindEnv(char* const* envp, const char* name) {
   return nullptr;
 }
 
-const char* FindTagged(char* const* envp, const char* name, long pid) {
+const char* FindTagged(char* const* envp, const char* name, long pid, const char* image) {
   const char* value = FindEnv(envp, name);
   if (value == nullptr || pid <= 0) return nullptr;
   char tag[12];  // "<pid>:", written from its end
   tag[10] = ':';
   tag[11] = '\0';
-  return chars::AfterPrefix(value, chars::DecimalBefore(tag + 10, static_cast<unsigned>(pid)));
+  const char* rest =
+      chars::AfterPrefix(value, chars::DecimalBefore(tag + 10, static_cast<unsigned>(pid)));
+  if (rest == nullptr) return nullptr;
+  if (image != nullptr) {
+    rest = chars::AfterPrefix(rest, image);
+    return rest != nullptr && *rest == ':' ? rest + 1 : nullptr;
+  }
+  while (*rest != ':')
+    if (*rest++ == '\0') return nullptr;
+  return rest + 1;
+}
+
+const char* FindOwnTagged(char* const* envp, const char* name) {
+  ImageTag own;
+  MakeImageTag("/proc/self/exe", own);
+  return FindTagged(envp, name, sys::GetPid(), own.hex[0] != '\0' ? own.hex : nullptr);
 }
 
 bool IsHandOffEntry(const char* entry) {

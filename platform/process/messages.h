@@ -9,6 +9,8 @@ namespace spawn {
 // (2 file not found, 3 path not found, 5 access denied, 8 not enough memory, 10 environment or
 // arguments too large, 11 not an executable).
 uint16_t ReportCannotStart(const char* name, long error);
+// ""<name>" ended by signal <number>", for a child that a signal ended.
+void ReportEndedBySignal(const char* name, unsigned signal);
 // "<notice><line>" (the notice ends in its own ": "), the line being the character codes of
 // count keystrokes, two bytes each (character code, then scan code) from pairs on.
 void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count);

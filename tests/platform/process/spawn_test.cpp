@@ -15,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ChannelDirectoryIn;
 using testing_support::Environment;
 using testing_support::ReadRecords;
 using testing_support::Recorder;
@@ -56,7 +57,7 @@ TEST_F(SpawnTest, HandsTheChildAPrivateChannelAndRemovesItAfter) {
   auto run = RunChild(Recorder(), "", env, held);
   EXPECT_EQ(Value(OnlyRecord(), "channel"), "600");
   EXPECT_EQ(Typed(run.keys), "aDOOM|");
-  EXPECT_TRUE(fs::is_empty(channels.path()));
+  EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path())));
 }
 
 TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
@@ -69,6 +70,43 @@ TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
   EXPECT_EQ(Value(grandchild, "channel"), "none");
   EXPECT_EQ(Value(grandchild, "tail"), "");
   EXPECT_EQ(Value(records[1], "tail"), "raw");
+}
+
+// exec keeps the process id: a host script that execs a program of ours hands it neither the
+// tail nor the channel that were meant for the script, while a link to the program is the
+// program itself.
+TEST_F(SpawnTest, GivesTheTagsToTheProgramFileStartedAndNotToOneItExecs) {
+  fs::path wrapper = dir.Write("WRAP.EXE", "#!/bin/sh\nexec " + Recorder() + " REAL\n");
+  fs::permissions(wrapper, fs::perms::owner_all);
+  fs::create_symlink(Recorder(), dir.path() / "LINKED.EXE");
+  RunChild(wrapper.string(), "FORGED", env);
+  env.Set("RECORD_LEAVE", "X|");
+  auto linked = RunChild((dir.path() / "LINKED.EXE").string(), "  LINKED ", env);
+  auto records = ReadRecords(dir.path() / "record");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Values(records[0], "arg"), (std::vector<std::string>{"REAL"}));
+  EXPECT_EQ(Value(records[0], "tail"), "REAL");
+  EXPECT_EQ(Value(records[0], "tagged"), "0");
+  EXPECT_EQ(Value(records[0], "channel"), "none");
+  EXPECT_EQ(Value(records[1], "tail"), "  LINKED ");
+  EXPECT_EQ(Value(records[1], "tagged"), "1");
+  EXPECT_EQ(Value(records[1], "channel"), "600");
+  EXPECT_EQ(Typed(linked.keys), "X|");
+}
+
+struct SignalEndCase {
+  int signal;
+  uint16_t exitCode;
+};
+
+TEST_F(SpawnTest, TellsWhichSignalEndedTheChild) {
+  for (const SignalEndCase& c : {SignalEndCase{9, 0x189}, SignalEndCase{15, 0x18F}}) {
+    env.Set("RECORD_RAISE", std::to_string(c.signal));
+    auto run = RunChild(Recorder(), "", env);
+    EXPECT_EQ(run.result.dosError, 0) << c.signal;
+    EXPECT_EQ(run.result.exitCode, c.exitCode) << c.signal;
+    EXPECT_EQ(run.result.signal, c.signal) << c.signal;
+  }
 }
 
 TEST_F(SpawnTest, GivesTheChildsExitCode) {
@@ -133,7 +171,7 @@ TEST_F(SpawnTest, SaysInOneLineWhyAProgramCannotBeStarted) {
     auto run = RunChild(c.program, "", env);
     EXPECT_EQ(run.result.dosError, c.dosError) << c.program;
     EXPECT_EQ(run.errors, c.message) << c.program;
-    EXPECT_TRUE(fs::is_empty(channels.path())) << c.program;
+    EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path()))) << c.program;
   }
 }
 
