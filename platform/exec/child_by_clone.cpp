@@ -4,6 +4,8 @@
 // set the child's tags, which need the child's own id. The child runs on a small stack of its own
 // in our frame (we are suspended until it has execed or ended), writes only what was prepared
 // for it, allocates nothing and calls only raw system calls.
+#include <sanitizer/asan_interface.h>
+
 #include "platform/process/child_start.h"
 #include "platform/process/syscalls.h"
 
@@ -80,6 +82,9 @@ long StartChildProcess(const ChildStart& start) {
   long pid = VantorCloneOnStack(kCloneVm | kCloneVfork | sys::kSigChild, stack + sizeof stack,
                                 &RunChild, &clone);
   sys::SetSignalMask(&clone.mask, nullptr);
+  // The child's frames end in its exec, never returning: in a checking build the marks they left
+  // on this stack would be taken for ours.
+  ASAN_UNPOISON_MEMORY_REGION(stack, sizeof stack);
   return pid;
 }
 
