@@ -36,16 +36,15 @@ const char* FindTagged(char* const* envp, const char* name, long pid, const char
   char tag[12];  // "<pid>:", written from its end
   tag[10] = ':';
   tag[11] = '\0';
-  const char* rest =
+  const char* field =
       chars::AfterPrefix(value, chars::DecimalBefore(tag + 10, static_cast<unsigned>(pid)));
-  if (rest == nullptr) return nullptr;
-  if (image != nullptr) {
-    rest = chars::AfterPrefix(rest, image);
-    return rest != nullptr && *rest == ':' ? rest + 1 : nullptr;
-  }
-  while (*rest != ':')
-    if (*rest++ == '\0') return nullptr;
-  return rest + 1;
+  if (field == nullptr) return nullptr;
+  const char* end = field;
+  while (*end != ':')
+    if (*end++ == '\0') return nullptr;
+  // The image field must be exactly ours: starting with it is not enough.
+  if (image != nullptr && chars::AfterPrefix(field, image) != end) return nullptr;
+  return end + 1;
 }
 
 const char* FindOwnTagged(char* const* envp, const char* name) {
