@@ -140,10 +140,9 @@ long PrivateDirectoryOwner(const char* path) {
   uint8_t stat[kStatSize] = {};
   long result = Call(kLstat, Ptr(path), Ptr(stat));
   if (result != 0) return result;
-  // S_IFDIR is 040000; the owner needs all three bits, the group and others no write bit.
-  unsigned mode = Field32(stat, kModeOffset);
-  if ((mode & 0170000) != 0040000) return kNotDirectory;
-  if ((mode & 0722) != 0700) return kAccessDenied;
+  // The type must be S_IFDIR (040000); the owner needs all three bits, the group and others no
+  // write bit.
+  if ((Field32(stat, kModeOffset) & 0170722) != 0040700) return kAccessDenied;
   return Field32(stat, kOwnerOffset);
 }
 

@@ -59,8 +59,8 @@ constexpr unsigned kFileIdentitySize = 16;
 long FileIdentity(const char* path, uint8_t (&identity)[kFileIdentitySize]);
 // For path itself, a link not followed: its owner's user id when it is a directory whose owner
 // may read, write and search it and that neither its group nor others may write in; otherwise
-// kNotDirectory (any other kind of entry, a link included), kAccessDenied (a directory with other
-// permissions) or another negative errno.
+// kAccessDenied (any other kind of entry, a link included, or other permissions) or the negative
+// errno of the lstat.
 long PrivateDirectoryOwner(const char* path);
 long MakeDirectory(const char* path, int mode);
 // True when path names a regular file (after following links).
