@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/process/syscalls.h"
@@ -173,6 +174,24 @@ TEST_F(SpawnTest, SaysInOneLineWhyAProgramCannotBeStarted) {
     EXPECT_EQ(run.errors, c.message) << c.program;
     EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path()))) << c.program;
   }
+}
+
+// This process's address space, in kilobytes.
+long MappedKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+  return -1;
+}
+
+// command.com starts a child for every line it runs: the child's environment, made in our memory
+// before the child starts, must go once the child has gone.
+TEST_F(SpawnTest, KeepsNothingOfAChildOnceItHasEnded) {
+  RunChild(Recorder(), "", env);
+  long before = MappedKilobytes();
+  for (int i = 0; i < 100; ++i) RunChild("/bin/true", "", env);
+  EXPECT_LT(MappedKilobytes() - before, 200);  // a page kept a child would make 400
+  EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path())));
 }
 
 TEST(ArgVector, HoldsTheProgramAndEveryWordOfAFullTail) {
