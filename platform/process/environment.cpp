@@ -19,9 +19,9 @@ void MakeImageTag(const char* path, ImageTag& image) {
   for (unsigned i = 0; known && i < sys::kFileIdentitySize; ++i) hex.AddHexByte(identity[i]);
 }
 
-void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const ImageTag& image) {
+void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const char* image) {
   entry.Add(name).Add('=').AddDecimal(static_cast<unsigned>(pid)).Add(':');
-  entry.Add(image.hex).Add(':');
+  entry.Add(image).Add(':');
 }
 
 const char* FindEnv(char* const* envp, const char* name) {

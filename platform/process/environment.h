@@ -8,7 +8,8 @@ namespace spawn {
 
 // Each value is "<pid>:<image>:<data>": it is meant for the process with that id running the
 // program file that image names, so neither a grandchild that inherits it nor a program that its
-// process became by exec (a host script that execs one of ours) mistakes it for its own.
+// process became by exec (a host script that execs one of ours) mistakes it for its own. The
+// typed input alone is meant for the process whatever program it runs: its image stays empty.
 // The raw command tail, two hex digits a byte (a tail may hold any byte, NUL included).
 constexpr char kTailVariable[] = "VANTOR_TAIL";
 // The host path of the hand-off channel file.
@@ -23,8 +24,9 @@ struct ImageTag {
 };
 void MakeImageTag(const char* path, ImageTag& image);
 
-// Writes "NAME=<pid>:<image>:", the start of a variable meant for the process pid running image.
-void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const ImageTag& image);
+// Writes "NAME=<pid>:<image>:", the start of a variable meant for the process pid running image
+// (the hex of an ImageTag, or "" for any).
+void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const char* image);
 // The value of name, or nullptr when it is unset.
 const char* FindEnv(char* const* envp, const char* name);
 // The data of name when its tag is pid and image; a nullptr image matches any (where a process

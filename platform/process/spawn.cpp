@@ -84,10 +84,10 @@ void BecomeChild(const ChildStart& start) {
   SetBoth(sys::kDefaultHandler);
   long pid = sys::GetPid();
   chars::Builder tail(start.entries.tail, sizeof start.entries.tail);
-  StartTaggedEntry(tail, kTailVariable, pid, start.image);
+  StartTaggedEntry(tail, kTailVariable, pid, start.image.hex);
   for (unsigned i = 0; i < start.rawTail.size(); ++i) tail.AddHexByte(start.rawTail[i]);
   chars::Builder channel(start.entries.channel, sizeof start.entries.channel);
-  StartTaggedEntry(channel, kChannelVariable, pid, start.image);
+  StartTaggedEntry(channel, kChannelVariable, pid, start.image.hex);
   channel.Add(start.channelPath);
   auto code = static_cast<int32_t>(sys::Execve(start.path, start.argv, start.envp));
   sys::Write(start.errorPipe, &code, sizeof code);
