@@ -13,10 +13,10 @@ const char* ValueOf(const char* entry, const char* name) {
 }  // namespace
 
 void MakeImageTag(const char* path, ImageTag& image) {
-  uint8_t identity[sys::kFileIdentitySize];
-  bool known = sys::FileIdentity(path, identity) == 0;
   chars::Builder hex(image.hex, sizeof image.hex);
-  for (unsigned i = 0; known && i < sys::kFileIdentitySize; ++i) hex.AddHexByte(identity[i]);
+  uint8_t identity[sys::kFileIdentitySize];
+  if (sys::FileIdentity(path, identity) != 0) return;
+  for (uint8_t byte : identity) hex.AddHexByte(byte);
 }
 
 void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const char* image) {
