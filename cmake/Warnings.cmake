@@ -21,9 +21,15 @@ function(vantor_folder_library name)
   vantor_target_options(${name})
 endfunction()
 
-# A program: one thin main over the libraries.
+# A program: one thin main over the libraries. Release programs carry their own C++ runtime:
+# the dynamic loader binding libstdc++'s symbols took a good part of every short run (the game
+# is started through command.com twice). The C library stays shared; the sanitizer and fuzz
+# builds keep the shared runtimes that their own runtimes expect.
 function(vantor_program name source)
   add_executable(${name} ${source})
   vantor_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  if(NOT VANTOR_SANITIZE AND NOT VANTOR_FUZZ)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()

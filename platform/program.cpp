@@ -11,6 +11,7 @@
 #include "platform/bios.h"
 #include "platform/device.h"
 #include "platform/dos_exec.h"
+#include "platform/exec/stale_channels.h"
 #include "platform/process/command_tail.h"
 #include "platform/process/end_of_program.h"
 
@@ -34,6 +35,10 @@ void HoldEndingSignals() {
 
 void ReleaseEndingSignals() {
   sigprocmask(SIG_SETMASK, &maskBeforeHold, nullptr);
+}
+
+void RemoveStaleChannels() {
+  exec::RemoveStaleChannels(environ);
 }
 
 void EndProgram(int exitCode) {

@@ -15,8 +15,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND stub_code_options -fno-tree-loop-distribute-patterns)
 endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp
-  ${process_sources})
+  ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/program/child_by_fork.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp ${process_sources})
 target_include_directories(vantor2 PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(vantor2 PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion -Werror ${stub_code_options})

@@ -10,12 +10,13 @@ namespace {
 constexpr int kAttempts = 16;
 constexpr unsigned kRandomBytes = 8;
 
-// The new descriptor, or a negative errno (sys::kExists: that name was taken, try another).
-long TryCreate(const char* directory, Channel& channel) {
+// The new descriptor, or a negative errno (sys::kExists: that name was taken, try another). The
+// directory's path stands in channel.path; the file's name goes after it.
+long TryCreate(unsigned directoryLength, Channel& channel) {
   uint8_t random[kRandomBytes];
   if (sys::GetRandom(random, sizeof random) != static_cast<long>(sizeof random)) return -1;
-  chars::Builder name(channel.path, sizeof channel.path);
-  name.Add(directory).Add("/vantor-keys-");
+  chars::Builder name(channel.path + directoryLength, kPathCapacity - directoryLength);
+  name.Add('/').Add(kChannelPrefix).AddDecimal(static_cast<unsigned>(sys::GetPid())).Add('-');
   for (uint8_t byte : random) name.AddHexByte(byte);
   if (name.Overflowed()) return -1;
   constexpr int kFlags =
@@ -23,10 +24,9 @@ long TryCreate(const char* directory, Channel& channel) {
   return sys::Open(channel.path, kFlags, 0600);
 }
 
-bool CreateIn(const char* directory, Channel& channel) {
-  if (directory == nullptr || *directory == '\0') return false;
+bool CreateIn(unsigned directoryLength, Channel& channel) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    long fd = TryCreate(directory, channel);
+    long fd = TryCreate(directoryLength, channel);
     if (fd >= 0) channel.fd = static_cast<int>(fd);
     if (fd != sys::kExists) return fd >= 0;
   }
@@ -35,8 +35,24 @@ bool CreateIn(const char* directory, Channel& channel) {
 
 }  // namespace
 
+unsigned PrivateDirectory(const char* base, char* buffer) {
+  if (base == nullptr || *base == '\0') return 0;
+  auto uid = static_cast<unsigned>(sys::GetUserId());
+  chars::Builder path(buffer, kPathCapacity);
+  path.Add(base).Add("/vantor-").AddDecimal(uid);
+  if (path.Overflowed()) return 0;
+  sys::MakeDirectory(buffer, 0700);  // whatever stood there already is judged next
+  return sys::PrivateDirectoryOwner(buffer) == static_cast<long>(uid) ? path.size() : 0;
+}
+
+unsigned ChannelDirectory(char* const* envp, char* buffer) {
+  if (unsigned length = PrivateDirectory(FindEnv(envp, "TMPDIR"), buffer)) return length;
+  return PrivateDirectory("/tmp", buffer);
+}
+
 bool OpenChannel(char* const* envp, Channel& channel) {
-  if (CreateIn(FindEnv(envp, "TMPDIR"), channel) || CreateIn("/tmp", channel)) return true;
+  unsigned directoryLength = ChannelDirectory(envp, channel.path);
+  if (directoryLength != 0 && CreateIn(directoryLength, channel)) return true;
   channel.fd = -1;
   channel.path[0] = '\0';
   return false;
@@ -56,7 +72,7 @@ void CloseChannel(Channel& channel, KeyboardBuffer& keys) {
 }
 
 bool WriteToOwnChannel(char* const* envp, const uint8_t* bytes, unsigned count) {
-  const char* path = FindTagged(envp, kChannelVariable, sys::GetPid());
+  const char* path = FindOwnTagged(envp, kChannelVariable);
   if (path == nullptr) return false;
   constexpr int kFlags = sys::kWriteOnly | sys::kAppend | sys::kNoFollow | sys::kCloseOnExec;
   long fd = sys::Open(path, kFlags);

@@ -14,10 +14,10 @@ unsigned CountEntries(const char* const* list) {
 
 }  // namespace
 
-char** BuildChildEnvironment(char* const* envp, const char* const* extra) {
-  unsigned capacity = CountEntries(envp) + CountEntries(extra) + 1;
-  auto** result = static_cast<char**>(sys::MapMemory(capacity * sizeof(char*)));
-  if (result == nullptr) return nullptr;
+ChildEnvironment BuildChildEnvironment(char* const* envp, const char* const* extra) {
+  unsigned long bytes = (CountEntries(envp) + CountEntries(extra) + 1) * sizeof(char*);
+  auto** result = static_cast<char**>(sys::MapMemory(bytes));
+  if (result == nullptr) return ChildEnvironment{nullptr, 0};
   char** next = result;
   for (char* const* entry = envp; entry != nullptr && *entry != nullptr; ++entry)
     if (!IsHandOffEntry(*entry)) *next++ = *entry;
@@ -25,13 +25,20 @@ char** BuildChildEnvironment(char* const* envp, const char* const* extra) {
   for (const char* const* entry = extra; entry != nullptr && *entry != nullptr; ++entry)
     *next++ = const_cast<char*>(*entry);
   *next = nullptr;
-  return result;
+  return ChildEnvironment{result, bytes};
+}
+
+void FreeChildEnvironment(const ChildEnvironment& environment) {
+  if (environment.entries != nullptr) sys::UnmapMemory(environment.entries, environment.bytes);
 }
 
 long ExecWithEnvironment(const char* path, char* const* argv, char* const* envp,
                          const char* const* extra) {
-  char** childEnvp = BuildChildEnvironment(envp, extra);
-  return childEnvp == nullptr ? sys::kNoMemory : sys::Execve(path, argv, childEnvp);
+  ChildEnvironment environment = BuildChildEnvironment(envp, extra);
+  if (environment.entries == nullptr) return sys::kNoMemory;
+  long error = sys::Execve(path, argv, environment.entries);
+  FreeChildEnvironment(environment);
+  return error;
 }
 
 }  // namespace spawn

@@ -2,7 +2,6 @@
 
 #include "platform/process/chars.h"
 #include "platform/process/environment.h"
-#include "platform/process/syscalls.h"
 
 namespace spawn {
 namespace {
@@ -40,7 +39,7 @@ Text Word(const Text& tail, unsigned index) {
 
 Text ProgramTail(char* const* envp, int argc, char* const* argv) {
   Text tail;  // one text for both ways, returned in place
-  if (const char* raw = FindTagged(envp, kTailVariable, sys::GetPid())) {
+  if (const char* raw = FindOwnTagged(envp, kTailVariable)) {
     AppendDecodedHex(tail, raw);
     return tail;
   }

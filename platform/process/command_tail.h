@@ -1,5 +1,5 @@
 #pragma once
-// A program's command tail: the raw one its starter tagged with our process id, else the host
+// A program's command tail: the raw one its starter tagged for this process, else the host
 // arguments joined by single spaces; and its words, split the DOS way.
 #include "platform/text.h"
 
@@ -13,7 +13,7 @@ unsigned CountWords(const Text& tail);
 // Word index (1-based), the empty text past the last.
 Text Word(const Text& tail, unsigned index);
 
-// The raw tail tagged with our pid, else argv[1..] joined by single spaces.
+// The raw tail tagged for us (our pid and our image), else argv[1..] joined by single spaces.
 Text ProgramTail(char* const* envp, int argc, char* const* argv);
 
 }  // namespace spawn

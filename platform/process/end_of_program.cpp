@@ -67,7 +67,9 @@ void ReportEveryLine(const KeyList& lines, const char* notice) {
 void ExecInterpreter(const char* comspec, char* const* envp, const KeyList& lines) {
   char typedEntry[kTypedEntryCapacity];
   chars::Builder entry(typedEntry, sizeof typedEntry);
-  StartTaggedEntry(entry, kTypedVariable, sys::GetPid());
+  // No image: the lines are for whatever interpreter COMSPEC turns out to be, also one that a
+  // wrapper script execs.
+  StartTaggedEntry(entry, kTypedVariable, sys::GetPid(), "");
   for (unsigned i = 0; i < lines.count; ++i)
     entry.AddHexByte(lines.Scan(i)).AddHexByte(lines.Character(i));
   const char* extra[] = {typedEntry, nullptr};
@@ -94,7 +96,7 @@ void HandOffAtEnd(char* const* envp, KeyboardBuffer& keys) {
 }
 
 bool TakeTypedInput(char* const* envp, KeyboardBuffer& keys) {
-  const char* hex = FindTagged(envp, kTypedVariable, sys::GetPid());
+  const char* hex = FindTagged(envp, kTypedVariable, sys::GetPid(), nullptr);
   if (hex == nullptr) return false;
   for (;; hex += 4) {
     unsigned key = 0;

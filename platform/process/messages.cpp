@@ -45,20 +45,34 @@ void Emit(const chars::Builder& line) {
   sys::Write(sys::kStdErr, line.c_str(), line.size());
 }
 
+// The name in quotes, up to its 400th character, "..." marking a cut.
+void AddQuotedName(chars::Builder& line, const char* name) {
+  line.Add('"');
+  unsigned shown = 0;
+  for (; name[shown] != '\0' && shown < kShownNameLength; ++shown)
+    line.Add(Shown(static_cast<uint8_t>(name[shown])));
+  line.Add(name[shown] != '\0' ? "...\"" : "\"");
+}
+
 }  // namespace
 
 uint16_t ReportCannotStart(const char* name, long error) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
-  line.Add("Cannot start \"");
-  unsigned shown = 0;
-  for (; name[shown] != '\0' && shown < kShownNameLength; ++shown)
-    line.Add(Shown(static_cast<uint8_t>(name[shown])));
-  line.Add(name[shown] != '\0' ? "...\": " : "\": ");
+  line.Add("Cannot start ");
+  AddQuotedName(line, name);
+  line.Add(": ");
   const Reason& reason = ReasonOf(error);
   line.Add(*name == '\0' ? "no program named" : reason.text);
   Emit(line.Add(".\n"));
   return reason.dosError;
+}
+
+void ReportEndedBySignal(const char* name, unsigned signal) {
+  char buffer[kLineCapacity];
+  chars::Builder line(buffer, sizeof buffer);
+  AddQuotedName(line, name);
+  Emit(line.Add(" ended by signal ").AddDecimal(signal).Add('\n'));
 }
 
 void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count) {

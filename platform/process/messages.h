@@ -8,6 +8,8 @@ namespace spawn {
 // "Cannot start "<name>": <reason>." for a negative errno; gives the DOS code of that reason
 // (platform/dos_error.h).
 uint16_t ReportCannotStart(const char* name, long error);
+// ""<name>" ended by signal <number>", for a child that a signal ended.
+void ReportEndedBySignal(const char* name, unsigned signal);
 // "<notice><line>" (the notice ends in its own ": "), the line being the character codes of
 // count keystrokes, two bytes each (character code, then scan code) from pairs on.
 void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count);

@@ -3,17 +3,13 @@
 #include "platform/process/channel.h"
 #include "platform/process/chars.h"
 #include "platform/process/child_environment.h"
+#include "platform/process/child_start.h"
 #include "platform/process/command_tail.h"
-#include "platform/process/environment.h"
 #include "platform/process/messages.h"
 #include "platform/process/syscalls.h"
 
 namespace spawn {
 namespace {
-
-// Every variable holds "NAME=" + pid + ":" + data; a tail takes two hex digits a byte.
-constexpr unsigned kTailEntryCapacity = 64 + 2 * Text::kCapacity;
-constexpr unsigned kChannelEntryCapacity = 64 + kPathCapacity;
 
 // SIGINT and SIGQUIT, handled alike everywhere.
 constexpr int kHeldSignals[] = {sys::kSigInt, sys::kSigQuit};
@@ -42,39 +38,14 @@ void RestoreSignals(const HeldSignals& held) {
   for (unsigned i = 0; i < 2; ++i) sys::SetSignalAction(kHeldSignals[i], &held.actions[i], nullptr);
 }
 
-struct ChildStart {
-  const char* path;
-  char* const* argv;
-  char* const* envp;
-  const Text& rawTail;
-  const Channel& channel;
-  int errorPipe;
-};
-
-// Runs in the child between fork and exec: only raw system calls and our own memory.
-[[noreturn]] void StartChild(const ChildStart& start) {
-  SetBoth(sys::kDefaultHandler);
-  long pid = sys::GetPid();
-  char tailEntry[kTailEntryCapacity], channelEntry[kChannelEntryCapacity];
-  chars::Builder tail(tailEntry, sizeof tailEntry), channel(channelEntry, sizeof channelEntry);
-  StartTaggedEntry(tail, kTailVariable, pid);
-  for (unsigned i = 0; i < start.rawTail.size(); ++i) tail.AddHexByte(start.rawTail[i]);
-  StartTaggedEntry(channel, kChannelVariable, pid);
-  channel.Add(start.channel.path);
-  const char* extra[] = {tailEntry, start.channel.fd >= 0 ? channelEntry : nullptr, nullptr};
-  auto code = static_cast<int32_t>(ExecWithEnvironment(start.path, start.argv, start.envp, extra));
-  sys::Write(start.errorPipe, &code, sizeof code);
-  sys::ExitProcess(127);
-}
-
-uint16_t ExitCodeOf(int status) {
-  int signal = status & 0x7F;
-  if (signal == 0) return static_cast<uint16_t>((status >> 8) & 0xFF);
-  return static_cast<uint16_t>(0x100 | ((128 + signal) & 0xFF));
+RunResult EndedWith(int status) {
+  auto signal = static_cast<uint8_t>(status & 0x7F);
+  if (signal == 0) return RunResult{0, static_cast<uint16_t>((status >> 8) & 0xFF), 0};
+  return RunResult{0, static_cast<uint16_t>(0x100 | ((128 + signal) & 0xFF)), signal};
 }
 
 RunResult CannotStart(const char* path, long error) {
-  return RunResult{ReportCannotStart(path, error), 0};
+  return RunResult{ReportCannotStart(path, error), 0, 0};
 }
 
 // The child's exec error through the close-on-exec pipe; 0 when the exec went through.
@@ -86,32 +57,54 @@ long ExecError(int readEnd) {
   return got == static_cast<long>(sizeof code) ? code : 0;
 }
 
-RunResult ForkAndWait(const ChildStart& start, int readEnd) {
+RunResult StartAndWait(ChildStart& start) {
+  int pipe[2];
+  long piped = sys::Pipe(pipe, sys::kCloseOnExec);
+  if (piped < 0) return CannotStart(start.path, piped);
+  start.errorPipe = pipe[1];
   HeldSignals held = IgnoreSignals();
-  long pid = sys::Fork();
-  if (pid == 0) StartChild(start);
-  sys::Close(start.errorPipe);
-  long error = pid < 0 ? pid : ExecError(readEnd);
+  long pid = StartChildProcess(start);
+  sys::Close(pipe[1]);
+  long error = pid < 0 ? pid : ExecError(pipe[0]);
+  sys::Close(pipe[0]);
   int status = 0;
   if (pid > 0) sys::WaitFor(pid, &status);
   RestoreSignals(held);
   if (error != 0) return CannotStart(start.path, error);
-  return RunResult{0, ExitCodeOf(status)};
+  return EndedWith(status);
 }
 
 }  // namespace
+
+void BecomeChild(const ChildStart& start) {
+  SetBoth(sys::kDefaultHandler);
+  long pid = sys::GetPid();
+  chars::Builder tail(start.entries.tail, sizeof start.entries.tail);
+  StartTaggedEntry(tail, kTailVariable, pid, start.image.hex);
+  for (unsigned i = 0; i < start.rawTail.size(); ++i) tail.AddHexByte(start.rawTail[i]);
+  chars::Builder channel(start.entries.channel, sizeof start.entries.channel);
+  StartTaggedEntry(channel, kChannelVariable, pid, start.image.hex);
+  channel.Add(start.channelPath);
+  auto code = static_cast<int32_t>(sys::Execve(start.path, start.argv, start.envp));
+  sys::Write(start.errorPipe, &code, sizeof code);
+  sys::ExitProcess(127);
+}
 
 RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, const Text& rawTail,
                      KeyboardBuffer& keys) {
   // An empty path fails in the exec as a missing file does, and the message names no program.
   if (path == nullptr) path = "";
-  int pipe[2];
-  long piped = sys::Pipe(pipe, sys::kCloseOnExec);
-  if (piped < 0) return CannotStart(path, piped);
   Channel channel;
   OpenChannel(envp, channel);
-  RunResult result = ForkAndWait(ChildStart{path, argv, envp, rawTail, channel, pipe[1]}, pipe[0]);
-  sys::Close(pipe[0]);
+  ChildEntries entries;
+  const char* extra[] = {entries.tail, channel.fd >= 0 ? entries.channel : nullptr, nullptr};
+  ChildEnvironment environment = BuildChildEnvironment(envp, extra);
+  ImageTag image;
+  MakeImageTag(path, image);
+  ChildStart start{path, argv, environment.entries, rawTail, channel.path, image, entries, -1};
+  RunResult result =
+      environment.entries == nullptr ? CannotStart(path, sys::kNoMemory) : StartAndWait(start);
+  FreeChildEnvironment(environment);
   CloseChannel(channel, keys);
   return result;
 }

@@ -16,11 +16,14 @@ struct RunResult {
   // As DOS function 4Dh gives it: the exit status in the low byte, high byte 0; a child ended by
   // a signal gives 128 + the signal with high byte 1 (the Ctrl-C kind of end).
   uint16_t exitCode = 0;
+  // The signal that ended the child, 0 when it exited.
+  uint8_t signal = 0;
 };
 
 // Runs the host program at path with argv (argv[0] included, nullptr-terminated) and envp, and
 // waits for it. The child gets envp without any hand-off variables of ours, plus rawTail and a
-// fresh hand-off channel, both tagged with its process id, and SIGINT/SIGQUIT at their default;
+// fresh hand-off channel, both tagged with its process id and the identity of the file at path
+// (so that a program a host script execs takes neither), and SIGINT/SIGQUIT at their default;
 // this process ignores both while it waits. Keystrokes the child left are appended to keys.
 // When the child cannot be started, one line on stderr names it and the reason.
 RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, const Text& rawTail,

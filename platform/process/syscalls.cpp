@@ -9,16 +9,20 @@ enum Number : long {
   kOpen = 2,
   kClose = 3,
   kStat = 4,
+  kLstat = 6,
   kMmap = 9,
   kMunmap = 11,
   kRtSigaction = 13,
+  kRtSigprocmask = 14,
   kGetPid = 39,
   kFork = 57,
   kExecve = 59,
   kWait4 = 61,
   kKill = 62,
+  kMkdir = 83,
   kUnlink = 87,
   kReadlink = 89,
+  kGetUid = 102,
   kGetPpid = 110,
   kExitGroup = 231,
   kPipe2 = 293,
@@ -102,11 +106,17 @@ long ReadLink(const char* path, char* buffer, unsigned long capacity) {
 
 namespace {
 
-// The kernel's struct stat is 144 bytes on x86_64, st_mode a 32-bit field at offset 24.
-constexpr unsigned kStatSize = 144, kModeOffset = 24;
+// The kernel's struct stat is 144 bytes on x86_64: st_dev and st_ino first, 8 bytes each, then
+// st_mode a 32-bit field at offset 24 and st_uid one at 28.
+constexpr unsigned kStatSize = 144, kModeOffset = 24, kOwnerOffset = 28;
 
 long Stat(const char* path, uint8_t (&stat)[kStatSize]) {
   return Call(kStat, Ptr(path), Ptr(stat));
+}
+
+unsigned Field32(const uint8_t (&stat)[kStatSize], unsigned offset) {
+  return stat[offset] | stat[offset + 1] << 8 | stat[offset + 2] << 16 |
+         static_cast<unsigned>(stat[offset + 3]) << 24;
 }
 
 }  // namespace
@@ -116,7 +126,28 @@ long FileMode(const char* path) {
   uint8_t stat[kStatSize] = {};
   long result = Stat(path, stat);
   if (result != 0) return result;
-  return stat[kModeOffset] | stat[kModeOffset + 1] << 8 | stat[kModeOffset + 2] << 16;
+  return Field32(stat, kModeOffset);
+}
+
+long FileIdentity(const char* path, uint8_t (&identity)[kFileIdentitySize]) {
+  uint8_t stat[kStatSize] = {};
+  long result = Stat(path, stat);
+  for (unsigned i = 0; i < kFileIdentitySize; ++i) identity[i] = stat[i];
+  return result;
+}
+
+long PrivateDirectoryOwner(const char* path) {
+  uint8_t stat[kStatSize] = {};
+  long result = Call(kLstat, Ptr(path), Ptr(stat));
+  if (result != 0) return result;
+  // The type must be S_IFDIR (040000); the owner needs all three bits, the group and others no
+  // write bit.
+  if ((Field32(stat, kModeOffset) & 0170722) != 0040700) return kAccessDenied;
+  return Field32(stat, kOwnerOffset);
+}
+
+long MakeDirectory(const char* path, int mode) {
+  return Call(kMkdir, Ptr(path), mode);
 }
 
 bool IsRegularFile(const char* path) {
@@ -148,6 +179,9 @@ long GetPid() {
 long GetParentPid() {
   return Call(kGetPpid);
 }
+long GetUserId() {
+  return Call(kGetUid);
+}
 long SendSignal(long pid, int signal) {
   return Call(kKill, pid, signal);
 }
@@ -157,6 +191,10 @@ long GetRandom(void* buffer, unsigned long count) {
 
 long SetSignalAction(int signal, const KernelSigaction* action, KernelSigaction* old) {
   return Call(kRtSigaction, signal, Ptr(action), Ptr(old), sizeof(uint64_t));
+}
+long SetSignalMask(const uint64_t* mask, uint64_t* old) {
+  constexpr long kSetMask = 2;
+  return Call(kRtSigprocmask, kSetMask, Ptr(mask), Ptr(old), sizeof(uint64_t));
 }
 
 void* MapMemory(unsigned long bytes) {

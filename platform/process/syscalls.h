@@ -52,6 +52,17 @@ long Unlink(const char* path);
 long ReadLink(const char* path, char* buffer, unsigned long capacity);
 // The mode bits of the file at path (after following links), or a negative errno.
 long FileMode(const char* path);
+// The device and inode numbers of the file at path (after following links), as the kernel's stat
+// gives them: 16 bytes that name one file of this host. 0, or a negative errno with identity
+// cleared.
+constexpr unsigned kFileIdentitySize = 16;
+long FileIdentity(const char* path, uint8_t (&identity)[kFileIdentitySize]);
+// For path itself, a link not followed: its owner's user id when it is a directory whose owner
+// may read, write and search it and that neither its group nor others may write in; otherwise
+// kAccessDenied (any other kind of entry, a link included, or other permissions) or the negative
+// errno of the lstat.
+long PrivateDirectoryOwner(const char* path);
+long MakeDirectory(const char* path, int mode);
 // True when path names a regular file (after following links).
 bool IsRegularFile(const char* path);
 long Pipe(int fds[2], int flags);
@@ -61,9 +72,13 @@ long Execve(const char* path, char* const* argv, char* const* envp);
 long WaitFor(long pid, int* status);
 long GetPid();
 long GetParentPid();
+long GetUserId();
 long SendSignal(long pid, int signal);
 long GetRandom(void* buffer, unsigned long count);
 long SetSignalAction(int signal, const KernelSigaction* action, KernelSigaction* old);
+// Replaces the set of blocked signals (bit n - 1 for signal n); old, when given, receives the
+// previous set.
+long SetSignalMask(const uint64_t* mask, uint64_t* old);
 // Anonymous private read-write memory, or nullptr.
 void* MapMemory(unsigned long bytes);
 long UnmapMemory(void* address, unsigned long bytes);

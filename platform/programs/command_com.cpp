@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
+  platform::RemoveStaleChannels();
   platform::shell::AdoptComspec();
   platform::shell::RunCommandInterpreter(dos::CommandTail());
   platform::EndProgram(0);

@@ -28,8 +28,19 @@ vantor
 echo "$?" >"$2"
 EOS
 
-e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/done"
+# A channel left behind by a starter killed with SIGKILL, and one of a starter that still runs.
+channels="$e2e_tmp/tmp/vantor-$(id -u)"
+mkdir -p "$channels" && chmod 700 "$channels"
+bash -c 'exit 0' &
+dead=$!
+wait "$dead"
+: >"$channels/keys-$dead-0123456789abcdef"
+: >"$channels/keys-$$-0123456789abcdef"
+
+e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" "TMPDIR=$e2e_tmp/tmp" -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/done"
 wait_for_screen "ALPHA" 20
+[ ! -e "$channels/keys-$dead-0123456789abcdef" ] || fail "the front-end left a stale channel"
+[ -e "$channels/keys-$$-0123456789abcdef" ] || fail "the front-end removed a live starter's channel"
 wait_for_screen "Move Cursor To A pWAD File To Setup With" 5
 e2e_keys Space Right Down Space r
 wait_for_file "$e2e_tmp/done" 60

@@ -43,8 +43,18 @@ void CheckWords(const Text& tail) {
   if (!(joined == CollapsedSeparators(tail))) std::abort();
 }
 
+// The start of a tail meant for this process: its pid and its own image.
+const std::string& OwnTag() {
+  static const std::string tag = [] {
+    spawn::ImageTag image;
+    spawn::MakeImageTag("/proc/self/exe", image);
+    return std::to_string(sys::GetPid()) + ":" + image.hex + ":";
+  }();
+  return tag;
+}
+
 void CheckRawTail(const uint8_t* data, size_t size) {
-  std::string entry = std::string(spawn::kTailVariable) + "=" + std::to_string(sys::GetPid()) + ":";
+  std::string entry = std::string(spawn::kTailVariable) + "=" + OwnTag();
   for (size_t i = 0; i < size && data[i] != 0; ++i) entry += static_cast<char>(data[i]);
   char* envp[] = {entry.data(), nullptr};
   char program[] = "fuzz";

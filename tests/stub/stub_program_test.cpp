@@ -142,4 +142,31 @@ TEST_F(StubProgramTest, EndsWithZeroWhateverHappened) {
   EXPECT_EQ(unset.errors, "Cannot start \"\": no program named.\n");
 }
 
+struct SignalCase {
+  const char* raise;  // RECORD_RAISE, nullptr for a plain exit
+  std::string line;
+};
+
+// A game that never starts must not go unexplained: an interpreter killed (say, inside execve
+// under a small address-space limit) gets a line as a failed start does.
+TEST_F(StubProgramTest, SaysWhenItsChildIsEndedByASignal) {
+  const std::string quoted = "\"" + Recorder() + "\"";
+  const SignalCase cases[] = {
+      {"9", quoted + " ended by signal 9\n"},
+      {"15", quoted + " ended by signal 15\n"},
+      {"10", quoted + " ended by signal 10\n"},
+      {nullptr, ""},
+  };
+  for (const SignalCase& c : cases) {
+    if (c.raise != nullptr)
+      env.Set("RECORD_RAISE", c.raise);
+    else
+      env.Unset("RECORD_RAISE");
+    auto run = RunChild(stub.string(), "", env);
+    EXPECT_EQ(run.errors, c.line) << (c.raise ? c.raise : "exit");
+    EXPECT_EQ(run.result.exitCode, 0) << (c.raise ? c.raise : "exit");
+    EXPECT_EQ(run.result.signal, 0) << (c.raise ? c.raise : "exit");
+  }
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/process/environment.h"
+#include "platform/process/syscalls.h"
 #include "platform/text_string.h"
 
 namespace testing_support {
@@ -11,6 +13,20 @@ namespace testing_support {
 const std::string& Recorder() {
   static const std::string recorder = VANTOR_BIN_DIR "/record_run";
   return recorder;
+}
+
+std::string OwnImage() {
+  spawn::ImageTag image;
+  spawn::MakeImageTag("/proc/self/exe", image);
+  return image.hex;
+}
+
+std::string OwnTag() {
+  return std::to_string(sys::GetPid()) + ":" + OwnImage() + ":";
+}
+
+std::filesystem::path ChannelDirectoryIn(const std::filesystem::path& base) {
+  return base / ("vantor-" + std::to_string(sys::GetUserId()));
 }
 
 Environment& Environment::Set(const std::string& name, const std::string& value) {

@@ -15,6 +15,13 @@ namespace testing_support {
 // The recording program, as built beside the tests.
 const std::string& Recorder();
 
+// The image of this process as a hand-off tag names it, and the start of a hand-off variable's
+// value meant for this process ("<pid>:<image>:").
+std::string OwnImage();
+std::string OwnTag();
+// The private directory that channels are made in under base (the TMPDIR a test sets).
+std::filesystem::path ChannelDirectoryIn(const std::filesystem::path& base);
+
 class Environment {
  public:
   // Sets (or replaces) NAME=value; Unset removes it.

@@ -6,6 +6,7 @@
 //                            which leaves RECORD_GRANDCHILD_LEAVE
 // Started as the interpreter a program ended in (with typed input), it records and leaves nothing.
 //   RECORD_SIGNAL_PARENT=1   sends SIGINT and SIGQUIT to the process that started it
+//   RECORD_RAISE=n           ends by signal n instead of exiting
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -13,11 +14,11 @@
 
 #include "platform/bios.h"
 #include "platform/dos_exec.h"
-#include "platform/process/keyboard_buffer.h"
 #include "platform/process/channel.h"
 #include "platform/process/end_of_program.h"
 #include "platform/process/environment.h"
 #include "platform/process/interpreter_search.h"
+#include "platform/process/keyboard_buffer.h"
 #include "platform/process/syscalls.h"
 #include "platform/program.h"
 #include "platform/text_string.h"
@@ -28,7 +29,7 @@ extern char** environ;
 namespace {
 
 std::string ChannelMode() {
-  const char* path = spawn::FindTagged(environ, spawn::kChannelVariable, sys::GetPid());
+  const char* path = spawn::FindOwnTagged(environ, spawn::kChannelVariable);
   if (path == nullptr) return "none";
   long mode = sys::FileMode(path);
   return mode < 0 ? "missing"
@@ -46,7 +47,7 @@ void Record(std::ostream& out, int argc, char** argv, const KeyboardBuffer& type
   for (int i = 1; i < argc; ++i) out << "arg=" << argv[i] << '\n';
   out << "tail=" << ToString(dos::CommandTail()) << '\n';
   out << "params=" << dos::ParamCount() << '\n';
-  bool tagged = spawn::FindTagged(environ, spawn::kTailVariable, sys::GetPid()) != nullptr;
+  bool tagged = spawn::FindOwnTagged(environ, spawn::kTailVariable) != nullptr;
   out << "tagged=" << (tagged ? 1 : 0) << '\n';
   out << "channel=" << ChannelMode() << '\n';
   if (typedMode) out << "typed=" << testing_support::Typed(typed) << '\n';
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     sys::SendSignal(sys::GetParentPid(), sys::kSigInt);
     sys::SendSignal(sys::GetParentPid(), sys::kSigQuit);
   }
+  if (const char* signal = std::getenv("RECORD_RAISE"))
+    sys::SendSignal(sys::GetPid(), std::atoi(signal));
   Leave(std::getenv("RECORD_LEAVE"));
   const char* exitCode = std::getenv("RECORD_EXIT");
   platform::EndProgram(exitCode != nullptr ? std::atoi(exitCode) : 0);

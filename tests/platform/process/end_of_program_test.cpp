@@ -64,6 +64,18 @@ TEST_F(EndedFromAShellTest, BecomesTheInterpreterRunningTheLinesAsTypedInput) {
   EXPECT_EQ(run.errors, "");
 }
 
+// Unlike a tail, typed lines are for whatever interpreter COMSPEC names, also one a script execs.
+TEST_F(EndedFromAShellTest, GivesTheLinesToAnInterpreterThatAScriptExecs) {
+  fs::path wrapper = dir.Write("comspec.sh", "#!/bin/sh\nexec " + Recorder() + "\n");
+  fs::permissions(wrapper, fs::perms::owner_all);
+  env.Set("COMSPEC", wrapper.string()).Set("RECORD_GRANDCHILD_LEAVE", "DOOM|");
+  auto run = RunChild(Recorder(), "", env);
+  auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(Value(records[1], "typed"), "DOOM|");
+  EXPECT_EQ(run.errors, "");
+}
+
 TEST_F(EndedFromAShellTest, PrintsWhatFollowsTheLastEnterInsteadOfLosingIt) {
   env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "DIR|DOOM -wa\x1b");
   auto run = RunChild(Recorder(), "", env);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/process/syscalls.h"
@@ -15,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ChannelDirectoryIn;
 using testing_support::Environment;
 using testing_support::ReadRecords;
 using testing_support::Recorder;
@@ -56,7 +58,7 @@ TEST_F(SpawnTest, HandsTheChildAPrivateChannelAndRemovesItAfter) {
   auto run = RunChild(Recorder(), "", env, held);
   EXPECT_EQ(Value(OnlyRecord(), "channel"), "600");
   EXPECT_EQ(Typed(run.keys), "aDOOM|");
-  EXPECT_TRUE(fs::is_empty(channels.path()));
+  EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path())));
 }
 
 TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
@@ -69,6 +71,43 @@ TEST_F(SpawnTest, NeverLetsAGrandchildTakeItsParentsTag) {
   EXPECT_EQ(Value(grandchild, "channel"), "none");
   EXPECT_EQ(Value(grandchild, "tail"), "");
   EXPECT_EQ(Value(records[1], "tail"), "raw");
+}
+
+// exec keeps the process id: a host script that execs a program of ours hands it neither the
+// tail nor the channel that were meant for the script, while a link to the program is the
+// program itself.
+TEST_F(SpawnTest, GivesTheTagsToTheProgramFileStartedAndNotToOneItExecs) {
+  fs::path wrapper = dir.Write("WRAP.EXE", "#!/bin/sh\nexec " + Recorder() + " REAL\n");
+  fs::permissions(wrapper, fs::perms::owner_all);
+  fs::create_symlink(Recorder(), dir.path() / "LINKED.EXE");
+  RunChild(wrapper.string(), "FORGED", env);
+  env.Set("RECORD_LEAVE", "X|");
+  auto linked = RunChild((dir.path() / "LINKED.EXE").string(), "  LINKED ", env);
+  auto records = ReadRecords(dir.path() / "record");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Values(records[0], "arg"), (std::vector<std::string>{"REAL"}));
+  EXPECT_EQ(Value(records[0], "tail"), "REAL");
+  EXPECT_EQ(Value(records[0], "tagged"), "0");
+  EXPECT_EQ(Value(records[0], "channel"), "none");
+  EXPECT_EQ(Value(records[1], "tail"), "  LINKED ");
+  EXPECT_EQ(Value(records[1], "tagged"), "1");
+  EXPECT_EQ(Value(records[1], "channel"), "600");
+  EXPECT_EQ(Typed(linked.keys), "X|");
+}
+
+struct SignalEndCase {
+  int signal;
+  uint16_t exitCode;
+};
+
+TEST_F(SpawnTest, TellsWhichSignalEndedTheChild) {
+  for (const SignalEndCase& c : {SignalEndCase{9, 0x189}, SignalEndCase{15, 0x18F}}) {
+    env.Set("RECORD_RAISE", std::to_string(c.signal));
+    auto run = RunChild(Recorder(), "", env);
+    EXPECT_EQ(run.result.dosError, 0) << c.signal;
+    EXPECT_EQ(run.result.exitCode, c.exitCode) << c.signal;
+    EXPECT_EQ(run.result.signal, c.signal) << c.signal;
+  }
 }
 
 TEST_F(SpawnTest, GivesTheChildsExitCode) {
@@ -133,8 +172,26 @@ TEST_F(SpawnTest, SaysInOneLineWhyAProgramCannotBeStarted) {
     auto run = RunChild(c.program, "", env);
     EXPECT_EQ(run.result.dosError, c.dosError) << c.program;
     EXPECT_EQ(run.errors, c.message) << c.program;
-    EXPECT_TRUE(fs::is_empty(channels.path())) << c.program;
+    EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path()))) << c.program;
   }
+}
+
+// This process's address space, in kilobytes.
+long MappedKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+  return -1;
+}
+
+// command.com starts a child for every line it runs: the child's environment, made in our memory
+// before the child starts, must go once the child has gone.
+TEST_F(SpawnTest, KeepsNothingOfAChildOnceItHasEnded) {
+  RunChild(Recorder(), "", env);
+  long before = MappedKilobytes();
+  for (int i = 0; i < 100; ++i) RunChild("/bin/true", "", env);
+  EXPECT_LT(MappedKilobytes() - before, 200);  // a page kept a child would make 400
+  EXPECT_TRUE(fs::is_empty(ChannelDirectoryIn(channels.path())));
 }
 
 TEST(ArgVector, HoldsTheProgramAndEveryWordOfAFullTail) {

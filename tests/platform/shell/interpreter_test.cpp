@@ -144,5 +144,18 @@ TEST_F(InterpreterTest, CommandComRunsABatchFileThatStartsAHostProgram) {
   EXPECT_NE(Recorded().find(expected), std::string::npos) << Recorded();
 }
 
+// A host script that execs command.com keeps its process id, but the tail command.com gave the
+// script is not the exec'd interpreter's: it runs the command the script gave it.
+TEST_F(InterpreterTest, CommandComExecdByAHostScriptRunsTheScriptsCommand) {
+  const std::string interpreter = std::string(VANTOR_BIN_DIR) + "/command.com";
+  dir_.Write("WRAP.EXE", "#!/bin/sh\nexec " + interpreter + " /C ECHOARGS REAL\n");
+  fs::permissions(dir_.path() / "WRAP.EXE", fs::perms::owner_all);
+  fs::create_symlink(std::string(VANTOR_BIN_DIR) + "/record_run", dir_.path() / "ECHOARGS.EXE");
+  dos::Exec(ToText(interpreter), "/C WRAP /C ECHOARGS FORGED");
+  ASSERT_EQ(dos::DosError(), 0);
+  EXPECT_NE(Recorded().find("arg=REAL\ntail= REAL\n"), std::string::npos) << Recorded();
+  EXPECT_EQ(Recorded().find("FORGED"), std::string::npos) << Recorded();
+}
+
 }  // namespace
 }  // namespace shell_tests

@@ -1,0 +1,14 @@
+// The stub makes its one child with fork: it has next to nothing to copy, so sharing memory with
+// the child would save it nothing, and fork needs no stack or signal care of its own.
+#include "platform/process/child_start.h"
+#include "platform/process/syscalls.h"
+
+namespace spawn {
+
+long StartChildProcess(const ChildStart& start) {
+  long pid = sys::Fork();
+  if (pid == 0) BecomeChild(start);
+  return pid;
+}
+
+}  // namespace spawn
