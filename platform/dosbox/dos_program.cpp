@@ -10,6 +10,7 @@
 #include "platform/dosbox/program_kind.h"
 #include "platform/dosbox/report.h"
 #include "platform/dosbox/run_directory.h"
+#include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/exec/run_program.h"
 
@@ -18,8 +19,8 @@ extern char** environ;
 namespace platform::dosbox {
 namespace {
 
-constexpr uint16_t kFileNotFound = 2;
-constexpr uint16_t kAccessDenied = 5;
+using drive::kAccessDenied;
+using drive::kFileNotFound;
 constexpr uint16_t kBadArguments = 10;
 constexpr uint16_t kNotExecutable = 11;
 
