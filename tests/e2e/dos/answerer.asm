@@ -33,12 +33,6 @@ org 100h
   mov al, 0
   jmp quit
 
-ring db 'RING', 0
-answer db 'ATA', 13, 0
-connect db 'CONNECT', 0
-newline db 10, 0
-go db 'GO', 13, 10, 0
-line_name db 'LINE.TXT', 0
 fail1:
   mov al, 1
   jmp quit
@@ -51,6 +45,13 @@ fail3:
 fail4:
   mov al, 4
   jmp quit
+
+ring db 'RING', 0
+answer db 'ATA', 13, 0
+connect db 'CONNECT', 0
+newline db 10, 0
+go db 'GO', 13, 10, 0
+line_name db 'LINE.TXT', 0
 %include "serial.inc"
 %include "tailfile.inc"
 received:

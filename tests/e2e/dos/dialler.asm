@@ -41,12 +41,13 @@ org 100h
   mov al, 0
   jmp quit
 
+fail1:
+  mov al, 1
+  jmp quit
+
 dial db 'ATDT', 0
 cr db 13, 0
 go db 'GO', 13, 10, 0
 line db 'HELLO FROM THE DIALLER', 13, 10, 0
-fail1:
-  mov al, 1
-  jmp quit
 %include "serial.inc"
 %include "tailfile.inc"
