@@ -45,7 +45,7 @@ unset DISPLAY COMSPEC
 export HOME="$work/home" TMPDIR="$work/tmp" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 host=$(mean_us "$fast_runs" "$bin/command.com" /C NOTHING -file SAMPLE01.WAD)
 platform=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)
-linked=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file A-LONG~1.WAD)
+linked=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file a-long-host-name.wad)
 direct=$(mean_us "$runs" dosbox -conf "$work/direct.conf")
 through=$(mean_us "$runs" "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)
 cd - >/dev/null
