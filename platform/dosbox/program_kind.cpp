@@ -45,10 +45,7 @@ ProgramKind ClassifyOpen(int fd, const std::string& hostPath) {
                    StartsWith(signature.data(), 4, std::string_view("PE\0\0", 4));
     return windows ? ProgramKind::kWindows : ProgramKind::kDos;
   }
-  if (StartsWith(header.data(), count,
-                 "\x7f"
-                 "ELF") ||
-      StartsWith(header.data(), count, "#!"))
+  if (StartsWith(header.data(), count, "\177ELF") || StartsWith(header.data(), count, "#!"))
     return ProgramKind::kHost;
   return HasComName(hostPath) ? ProgramKind::kDos : ProgramKind::kHost;
 }

@@ -33,10 +33,7 @@ TEST(ProgramKindTest, FirstBytesAndNameTellDosWindowsAndHostPrograms) {
       {"doom_o", MzHeader(64, ""), ProgramKind::kDos},
       {"PROBE.COM", "\xb4\x3c\xcd\x21", ProgramKind::kDos},
       {"empty.com", "", ProgramKind::kDos},
-      {"host.com",
-       "\x7f"
-       "ELF\x02\x01",
-       ProgramKind::kHost},
+      {"host.com", "\177ELF\x02\x01", ProgramKind::kHost},
       {"script.com", "#!/bin/sh\n", ProgramKind::kHost},
       {"DOOM_O.EXE.sh", "echo\n", ProgramKind::kHost},
       {"plain.exe", "\xb4\x3c", ProgramKind::kHost},
