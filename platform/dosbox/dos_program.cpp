@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/device.h"
 #include "platform/dosbox/dos_command.h"
 #include "platform/dosbox/program_kind.h"
 #include "platform/dosbox/report.h"
@@ -72,7 +73,16 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-spawn::RunResult Refused(uint16_t dosError) {
+// The line goes out while the display has handed the terminal back, as a program's own
+// failure to start does, so it never lands in the middle of a drawn screen.
+void Tell(const std::string& line) {
+  CurrentDevice().Suspend();
+  Report(line);
+  CurrentDevice().Resume();
+}
+
+spawn::RunResult Refuse(const std::string& line, uint16_t dosError) {
+  Tell(line);
   spawn::RunResult result;
   result.dosError = dosError;
   return result;
@@ -81,13 +91,17 @@ spawn::RunResult Refused(uint16_t dosError) {
 spawn::RunResult RunCommand(const std::string& dosbox, const DosCommand& command,
                             const std::string& currentDir, const Text& tail) {
   RunDirectory run;
-  if (!run.Make(command, currentDir)) return Refused(kAccessDenied);
+  std::string failure;
+  if (!run.Make(command, currentDir, failure)) return Refuse(failure, kAccessDenied);
   std::vector<std::string> arguments = {dosbox};
   if (HasUserConfig()) arguments.push_back("-userconf");
   arguments.insert(arguments.end(), {"-conf", run.ConfigPath()});
   std::vector<std::string> environment = DosBoxEnvironment();
   std::vector<char*> argv = Pointers(arguments);
   std::vector<char*> envp = Pointers(environment);
+  if (command.droppedWords > 0)
+    Tell("A DOS command tail holds 126 characters: " + std::to_string(command.droppedWords) +
+         (command.droppedWords == 1 ? " word was" : " words were") + " left out.");
   return exec::RunHostProgram(dosbox, argv.data(), envp.data(), tail);
 }
 
@@ -107,21 +121,15 @@ std::optional<spawn::RunResult> RunIfDosProgram(const std::string& hostPath, con
   ProgramKind kind = ClassifyProgram(hostPath);
   if (kind == ProgramKind::kHost) return {};
   std::string name = Quoted(hostPath.substr(hostPath.rfind('/') + 1));
-  if (kind == ProgramKind::kWindows) {
-    Report(name + " is a Windows program; only DOS programs can be run.");
-    return Refused(kNotExecutable);
-  }
+  if (kind == ProgramKind::kWindows)
+    return Refuse(name + " is a Windows program; only DOS programs can be run.", kNotExecutable);
   std::string dosbox = FindExecutable("dosbox", DosBoxSearchDirs());
-  if (dosbox.empty()) {
-    Report("The DOS program " + name + " needs DOSBox; install the dosbox package.");
-    return Refused(kFileNotFound);
-  }
+  if (dosbox.empty())
+    return Refuse("The DOS program " + name + " needs DOSBox; install the dosbox package.",
+                  kFileNotFound);
   std::string currentDir = drive::HostWorkingDirectory();
   DosCommand command = MakeDosCommand(hostPath, tail, currentDir);
-  if (!command.refusal.empty()) return Report(command.refusal), Refused(kBadArguments);
-  if (command.droppedWords > 0)
-    Report("A DOS command tail holds 126 characters: " + std::to_string(command.droppedWords) +
-           (command.droppedWords == 1 ? " word was" : " words were") + " left out.");
+  if (!command.refusal.empty()) return Refuse(command.refusal, kBadArguments);
   return RunCommand(dosbox, command, currentDir, tail);
 }
 

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/dosbox/dosbox_config.h"
-#include "platform/dosbox/report.h"
 
 namespace platform::dosbox {
 namespace {
@@ -45,12 +44,13 @@ RunDirectory::~RunDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-bool RunDirectory::Make(const DosCommand& command, const std::string& currentDir) {
+bool RunDirectory::Make(const DosCommand& command, const std::string& currentDir,
+                        std::string& failure) {
   std::string pattern = TempBase() + "/vantor-dosbox-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) == nullptr) {
-    Report("Cannot make a directory for DOSBox in " + TempBase() + ": " + strerror(errno) + ".");
+    failure = "Cannot make a directory for DOSBox in " + TempBase() + ": " + strerror(errno) + ".";
     return false;
   }
   path_ = buffer.data();
@@ -59,7 +59,7 @@ bool RunDirectory::Make(const DosCommand& command, const std::string& currentDir
   for (const auto& [name, target] : command.links)
     made = made && symlink(target.c_str(), (path_ + "/D/" + name).c_str()) == 0;
   made = made && WriteFile(ConfigPath(), DosBoxConfig(command, path_));
-  if (!made) Report("Cannot prepare DOSBox's directory " + path_ + ": " + strerror(errno) + ".");
+  if (!made) failure = "Cannot prepare DOSBox's directory " + path_ + ": " + strerror(errno) + ".";
   return made;
 }
 

@@ -15,8 +15,8 @@ class RunDirectory {
   RunDirectory(const RunDirectory&) = delete;
   RunDirectory& operator=(const RunDirectory&) = delete;
 
-  // Makes the directory for the command; false (and one line on stderr) when it cannot.
-  bool Make(const DosCommand& command, const std::string& currentDir);
+  // Makes the directory for the command; false, and the line that says why, when it cannot.
+  bool Make(const DosCommand& command, const std::string& currentDir, std::string& failure);
   const std::string& path() const { return path_; }
   std::string ConfigPath() const { return path_ + "/dosbox.conf"; }
 
