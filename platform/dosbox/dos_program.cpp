@@ -1,6 +1,5 @@
 #include "platform/dosbox/dos_program.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,21 +37,14 @@ std::vector<std::string> DosBoxSearchDirs() {
   return dirs;
 }
 
-// DOSBox makes a default configuration where the user has none; that would be writing into the
-// user's, so it is named only when DOSBox's own directory holds one.
+// DOSBox 0.74-3 reads ~/.dosbox/dosbox-0.74-3.conf for -userconf, and writes a default one there
+// when it is missing: that would be writing into the user's, so it is named only when it exists.
 bool HasUserConfig() {
   const char* home = getenv("HOME");
   if (home == nullptr || *home == '\0') return false;
-  DIR* dir = opendir((std::string(home) + "/.dosbox").c_str());
-  if (dir == nullptr) return false;
-  bool found = false;
-  while (dirent* entry = readdir(dir)) {
-    std::string_view name = entry->d_name;
-    found = found || (name.size() > 12 && name.substr(0, 7) == "dosbox-" &&
-                      name.substr(name.size() - 5) == ".conf");
-  }
-  closedir(dir);
-  return found;
+  struct stat st;
+  std::string path = std::string(home) + "/.dosbox/dosbox-0.74-3.conf";
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // The host environment; without a display SDL's dummy driver, which otherwise might draw

@@ -50,8 +50,14 @@ run_stand_in DISPLAY=:99
 [ "$(cat "$record/env")" = "video=unset" ] || fail "with a display: $(cat "$record/env")"
 echo "ok: a display"
 
+# Another version's file only: DOSBox would write a default file of its own beside it.
 mkdir -p "$HOME/.dosbox"
-printf '[cpu]\ncycles=max\n' >"$HOME/.dosbox/dosbox-0.74-3.conf"
+printf '[cpu]\ncycles=max\n' >"$HOME/.dosbox/dosbox-0.74.conf"
+run_stand_in
+[ "$(head -1 "$record/args")" = "-conf" ] || fail "-userconf with another version's file only"
+echo "ok: another version's configuration left alone"
+
+mv "$HOME/.dosbox/dosbox-0.74.conf" "$HOME/.dosbox/dosbox-0.74-3.conf"
 before=$(sha256sum <"$HOME/.dosbox/dosbox-0.74-3.conf")
 run_stand_in
 [ "$(head -2 "$record/args" | tr '\n' ' ')" = "-userconf -conf " ] ||
