@@ -95,6 +95,12 @@ TEST_F(DosCommandTest, DosPathsInsideTheCurrentDirectoryAreRewrittenOthersRefuse
   EXPECT_EQ(Make(" /? -DiaL 127.0.0.1:2323").tail, " /? -DiaL 127.0.0.1:2323");
 }
 
+// The tail becomes one line of DOSBox's start-up lines: a line end in it must not start another.
+TEST_F(DosCommandTest, ControlCharactersOnlySeparateWords) {
+  DosCommand command = Make(" a\r\nmount e /\n\t[autoexec]\x01\x1b" "b");
+  EXPECT_EQ(command.tail, " a mount e / [autoexec] b");
+}
+
 TEST_F(DosCommandTest, RedirectionCharactersAreRefused) {
   for (std::string tail : {" x >OUT.TXT", " <IN.TXT", " a|b"}) {
     DosCommand command = Make(tail);
