@@ -97,7 +97,7 @@ TEST_F(DosCommandTest, DosPathsInsideTheCurrentDirectoryAreRewrittenOthersRefuse
 
 // The tail becomes one line of DOSBox's start-up lines: a line end in it must not start another.
 TEST_F(DosCommandTest, ControlCharactersOnlySeparateWords) {
-  DosCommand command = Make(" a\r\nmount e /\n\t[autoexec]\x01\x1b" "b");
+  DosCommand command = Make(" a\r\nmount e /\n\t[autoexec]\001\033b");
   EXPECT_EQ(command.tail, " a mount e / [autoexec] b");
 }
 
