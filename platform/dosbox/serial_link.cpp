@@ -28,6 +28,21 @@ std::optional<unsigned> ComPort(const std::string& upperWord) {
   return Number(std::string_view(upperWord).substr(4), 1, kComPorts);
 }
 
+// One end of a cable over TCP must call the other: VANTOR_SERIAL_PEER names the machine to call,
+// else this one waits for the call. Only a host name or address of its characters reaches
+// DOSBox's configuration line.
+std::string NullModemPeer() {
+  const char* peer = getenv("VANTOR_SERIAL_PEER");
+  std::string_view name = peer != nullptr ? peer : "";
+  if (name.empty()) return "";
+  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-") !=
+      std::string_view::npos) {
+    Report("VANTOR_SERIAL_PEER is not a host name or address; this machine waits for the call.");
+    return "";
+  }
+  return "server:" + std::string(name) + " ";
+}
+
 }  // namespace
 
 bool IsSerialSetUp(const std::string& programDosName) {
@@ -56,7 +71,7 @@ std::string SerialPortLine(std::vector<std::string>& words, unsigned tcpPort) {
     if (i + 1 < words.size() && !namesPort && tcpPort != kTelnetPort)
       words[i + 1] += ":" + std::to_string(tcpPort);
   }
-  std::string device = modem ? "modem listenport:" : "nullmodem port:";
+  std::string device = modem ? "modem listenport:" : "nullmodem " + NullModemPeer() + "port:";
   return "serial" + std::to_string(com) + "=" + device + std::to_string(tcpPort);
 }
 

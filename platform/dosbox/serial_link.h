@@ -12,9 +12,10 @@ bool IsSerialSetUp(const std::string& programDosName);
 // a port gets one line on stderr.
 unsigned SerialTcpPort();
 // DOSBox's line for SerSetUp's words ("serial1=modem listenport:23"): the port -ComN names
-// (COM1 without one), a modem for -DiaL or -AnsWer, else a null-modem cable listening for the
-// other machine. An address after -DiaL that names no port is given tcpPort, the one the
-// answering machine listens on, unless that is 23, which DOSBox's modem dials anyway.
+// (COM1 without one), a modem for -DiaL or -AnsWer, else a null-modem cable that calls the
+// machine VANTOR_SERIAL_PEER names, or without it waits for the other machine's call. An address
+// after -DiaL that names no port is given tcpPort, the one the answering machine listens on, unless
+// that is 23, which DOSBox's modem dials anyway.
 std::string SerialPortLine(std::vector<std::string>& words, unsigned tcpPort);
 
 }  // namespace platform::dosbox

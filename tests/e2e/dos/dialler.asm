@@ -27,17 +27,7 @@ org 100h
   jc fail1
   mov si, line
   call serial_send
-  ; a moment for the line to leave before the machine goes away
-  call deadline_start
-.linger:
-  push es
-  mov ax, 40h
-  mov es, ax
-  mov ax, [es:6Ch]
-  pop es
-  sub ax, [start_tick]
-  cmp ax, 36
-  jb .linger
+  call linger
   mov al, 0
   jmp quit
 

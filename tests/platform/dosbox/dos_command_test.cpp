@@ -139,6 +139,7 @@ TEST_F(DosCommandTest, SerSetUpGetsTheSerialPortItsLineAsksFor) {
   struct Case {
     const char* port;  // VANTOR_SERIAL_PORT, nullptr for unset
     std::string tail, serialLine, newTail;
+    const char* peer = nullptr;  // VANTOR_SERIAL_PEER
   };
   const Case cases[] = {
       {nullptr, " -14400 -Com1 -SkiLL 1 -AnsWer", "serial1=modem listenport:23",
@@ -150,12 +151,18 @@ TEST_F(DosCommandTest, SerSetUpGetsTheSerialPortItsLineAsksFor) {
       {"2000", " -DiaL host:99", "serial1=modem listenport:2000", " -DiaL host:99"},
       {"2000", " -9600 -Com4", "serial4=nullmodem port:2000", " -9600 -Com4"},
       {"x7", " -9600 -Com9", "serial1=nullmodem port:23", " -9600 -Com9"},
+      {"2000", " -9600 -Com2", "serial2=nullmodem server:10.0.0.7 port:2000", " -9600 -Com2",
+       "10.0.0.7"},
+      {nullptr, " -9600", "serial1=nullmodem port:23", " -9600", "a b\nserial2=x"},
+      {nullptr, " -AnsWer", "serial1=modem listenport:23", " -AnsWer", "10.0.0.7"},
       {"70000", " -DiaL 1.2.3.4", "serial1=modem listenport:23", " -DiaL 1.2.3.4"},
   };
   for (const Case& c : cases) {
     if (c.port != nullptr) setenv("VANTOR_SERIAL_PORT", c.port, 1);
+    if (c.peer != nullptr) setenv("VANTOR_SERIAL_PEER", c.peer, 1);
     DosCommand command = Make(c.tail, "SERSETUP.EXE");
     unsetenv("VANTOR_SERIAL_PORT");
+    unsetenv("VANTOR_SERIAL_PEER");
     EXPECT_EQ(command.serialLine, c.serialLine) << c.tail;
     EXPECT_EQ(command.tail, c.newTail) << c.tail;
   }
