@@ -17,6 +17,7 @@ namespace {
 
 using drive::UpperAscii;
 
+// A drive or a backslash makes a word a path; a leading "/" starts a DOS switch, not a host path.
 bool IsDosPath(std::string_view word) {
   bool drive = word.size() >= 2 && word[1] == ':' &&
                ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= 'a' && word[0] <= 'z'));
