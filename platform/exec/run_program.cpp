@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/dosbox/dos_program.h"
 #include "platform/exec/host_arguments.h"
 #include "platform/machine_state.h"
 
@@ -26,10 +27,16 @@ struct ChildArguments {
 }  // namespace
 
 spawn::RunResult RunProgram(const std::string& hostPath, const Text& tail) {
+  if (auto result = dosbox::RunIfDosProgram(hostPath, tail)) return *result;
   ChildArguments arguments(hostPath, tail);
+  return RunHostProgram(hostPath, arguments.argv.data(), environ, tail);
+}
+
+spawn::RunResult RunHostProgram(const std::string& hostPath, char* const* argv, char* const* envp,
+                                const Text& rawTail) {
   CurrentDevice().Suspend();
-  spawn::RunResult result = spawn::RunAndWait(hostPath.c_str(), arguments.argv.data(), environ,
-                                              tail, detail::Machine().keys);
+  spawn::RunResult result =
+      spawn::RunAndWait(hostPath.c_str(), argv, envp, rawTail, detail::Machine().keys);
   CurrentDevice().Resume();
   return result;
 }

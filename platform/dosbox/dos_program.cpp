@@ -1,0 +1,128 @@
+#include "platform/dosbox/dos_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/device.h"
+#include "platform/dosbox/dos_command.h"
+#include "platform/dosbox/program_kind.h"
+#include "platform/dosbox/report.h"
+#include "platform/dosbox/run_directory.h"
+#include "platform/drive/host_errors.h"
+#include "platform/drive/host_path.h"
+#include "platform/exec/run_program.h"
+
+extern char** environ;
+
+namespace platform::dosbox {
+namespace {
+
+using dos::kAccessDenied;
+using dos::kFileNotFound;
+constexpr uint16_t kBadArguments = 10;
+constexpr uint16_t kNotExecutable = 11;
+
+std::vector<std::string> DosBoxSearchDirs() {
+  std::vector<std::string> dirs;
+  const char* path = getenv("PATH");
+  std::string_view list = path != nullptr ? path : "";
+  for (size_t start = 0; start <= list.size();) {
+    size_t colon = std::min(list.find(':', start), list.size());
+    if (colon > start) dirs.emplace_back(list.substr(start, colon - start));
+    start = colon + 1;
+  }
+  dirs.emplace_back("/usr/bin");
+  return dirs;
+}
+
+// DOSBox 0.74-3 reads ~/.dosbox/dosbox-0.74-3.conf for -userconf, and writes a default one there
+// when it is missing: that would be writing into the user's, so it is named only when it exists.
+bool HasUserConfig() {
+  const char* home = getenv("HOME");
+  if (home == nullptr || *home == '\0') return false;
+  struct stat st;
+  std::string path = std::string(home) + "/.dosbox/dosbox-0.74-3.conf";
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The host environment; without a display SDL's dummy driver, which otherwise might draw
+// DOSBox's screen into our terminal.
+std::vector<std::string> DosBoxEnvironment() {
+  std::vector<std::string> entries;
+  bool display = getenv("DISPLAY") != nullptr && *getenv("DISPLAY") != '\0';
+  for (char** e = environ; *e != nullptr; ++e)
+    if (display || std::string_view(*e).substr(0, 16) != "SDL_VIDEODRIVER=") entries.push_back(*e);
+  if (!display) entries.push_back("SDL_VIDEODRIVER=dummy");
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// The line goes out while the display has handed the terminal back, as a program's own
+// failure to start does, so it never lands in the middle of a drawn screen.
+void Tell(const std::string& line) {
+  CurrentDevice().Suspend();
+  Report(line);
+  CurrentDevice().Resume();
+}
+
+spawn::RunResult Refuse(const std::string& line, uint16_t dosError) {
+  Tell(line);
+  spawn::RunResult result;
+  result.dosError = dosError;
+  return result;
+}
+
+spawn::RunResult RunCommand(const std::string& dosbox, const DosCommand& command,
+                            const std::string& currentDir, const Text& tail) {
+  RunDirectory run;
+  std::string failure;
+  if (!run.Make(command, currentDir, failure)) return Refuse(failure, kAccessDenied);
+  std::vector<std::string> arguments = {dosbox};
+  if (HasUserConfig()) arguments.push_back("-userconf");
+  arguments.insert(arguments.end(), {"-conf", run.ConfigPath()});
+  std::vector<std::string> environment = DosBoxEnvironment();
+  std::vector<char*> argv = Pointers(arguments);
+  std::vector<char*> envp = Pointers(environment);
+  if (command.droppedWords > 0)
+    Tell("A DOS command tail holds 126 characters: " + std::to_string(command.droppedWords) +
+         (command.droppedWords == 1 ? " word was" : " words were") + " left out.");
+  return exec::RunHostProgram(dosbox, argv.data(), envp.data(), tail);
+}
+
+}  // namespace
+
+std::string FindExecutable(std::string_view name, const std::vector<std::string>& dirs) {
+  for (const std::string& dir : dirs) {
+    std::string path = dir + "/" + std::string(name);
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0)
+      return path;
+  }
+  return "";
+}
+
+std::optional<spawn::RunResult> RunIfDosProgram(const std::string& hostPath, const Text& tail) {
+  ProgramKind kind = ClassifyProgram(hostPath);
+  if (kind == ProgramKind::kHost) return {};
+  std::string name = Quoted(hostPath.substr(hostPath.rfind('/') + 1));
+  if (kind == ProgramKind::kWindows)
+    return Refuse(name + " is a Windows program; only DOS programs can be run.", kNotExecutable);
+  std::string dosbox = FindExecutable("dosbox", DosBoxSearchDirs());
+  if (dosbox.empty())
+    return Refuse("The DOS program " + name + " needs DOSBox; install the dosbox package.",
+                  kFileNotFound);
+  std::string currentDir = drive::HostWorkingDirectory();
+  DosCommand command = MakeDosCommand(hostPath, tail, currentDir);
+  if (!command.refusal.empty()) return Refuse(command.refusal, kBadArguments);
+  return RunCommand(dosbox, command, currentDir, tail);
+}
+
+}  // namespace platform::dosbox

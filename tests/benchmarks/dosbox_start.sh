@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Starting a DOS program in DOSBox, side by side in one run:
+#  - command.com starting a host program that does nothing (the anchor: the platform's start);
+#  - command.com starting a DOS program with a stand-in "dosbox" that does nothing: everything
+#    the platform adds for a DOS program (its first bytes read, the names, the per-run directory
+#    with links and configuration, removed afterwards);
+#  - DOSBox started directly on a configuration that runs the same DOS program and exits, and
+#    the same through command.com: DOSBox's own start-up beside the platform's part.
+# Usage: tests/benchmarks/dosbox_start.sh [bin directory, default build/bin] [runs, default 10]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$(realpath "${1:-${VANTOR_BIN_DIR:-build/bin}}")
+runs=${2:-10}
+fast_runs=$((runs * 20))
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+game="$work/game"
+mkdir -p "$game" "$work/fake" "$work/home" "$work/tmp"
+nasm -f bin -i "$here/../e2e/dos/" -o "$game/TAILREC.COM" "$here/../e2e/dos/tailrec.asm"
+cp "$(type -P true)" "$game/NOTHING"
+cp "$(type -P true)" "$work/fake/dosbox"
+"$bin/make_wad" "$game/SAMPLE01.WAD"
+"$bin/make_wad" "$game/a-long-host-name.wad"
+cat >"$work/direct.conf" <<CONF
+[autoexec]
+mount c "$game"
+c:
+TAILREC.COM -file SAMPLE01.WAD
+exit
+CONF
+
+# Mean wall time of one run, in microseconds: mean_us RUNS COMMAND...
+mean_us() {
+  local count=$1 start end i
+  shift
+  start=$EPOCHREALTIME
+  for ((i = 0; i < count; i++)); do "$@" >/dev/null 2>&1; done
+  end=$EPOCHREALTIME
+  echo $(((${end/./} - ${start/./}) / count))
+}
+
+cd "$game"
+unset DISPLAY COMSPEC
+export HOME="$work/home" TMPDIR="$work/tmp" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+host=$(mean_us "$fast_runs" "$bin/command.com" /C NOTHING -file SAMPLE01.WAD)
+platform=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)
+linked=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file a-long-host-name.wad)
+direct=$(mean_us "$runs" dosbox -conf "$work/direct.conf")
+through=$(mean_us "$runs" "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)
+cd - >/dev/null
+
+echo "== starting a DOS program (mean of $fast_runs runs, DOSBox $runs runs)"
+printf '%-52s %10s\n' "path" "us/start"
+printf '%-52s %10s\n' "command.com /C host program (anchor)" "$host"
+printf '%-52s %10s\n' "command.com /C DOS program, stand-in dosbox" "$platform"
+printf '%-52s %10s\n' "  the same with a long-named PWAD linked on D:" "$linked"
+printf '%-52s %10s\n' "dosbox -conf (DOSBox alone)" "$direct"
+printf '%-52s %10s\n' "command.com /C DOS program in DOSBox" "$through"
+echo "platform's part for a DOS program: $((platform - host)) us over the anchor;" \
+  "DOSBox's start-up: $direct us ($((direct / (platform > 0 ? platform : 1)))x the platform's whole start)"
