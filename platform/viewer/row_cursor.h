@@ -1,0 +1,44 @@
+#pragma once
+// A text file as the viewer's screen rows, laid out one row at a time from any row start: tabs
+// expanded to the next multiple of eight, lines longer than the screen wrapped onto the next
+// row. Line ends are LF, CR LF or a lone CR; every other byte is a glyph of code page 437, so a
+// file of escape sequences or binary shows as glyphs only. Since 80 is a multiple of eight, a
+// tab never spans two rows: every row starts at a byte of the file in column 0, so an offset
+// alone is enough to start laying out from there.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/viewer/text_file.h"
+
+namespace platform::viewer {
+
+constexpr unsigned kScreenColumns = 80;
+constexpr unsigned kTabWidth = 8;
+
+class RowCursor {
+ public:
+  RowCursor(TextFile& file, size_t blockBytes);
+
+  // The offset of the row start the cursor stands at.
+  uint64_t Offset() const { return blockOffset_ + position_; }
+  // Stands at a row start; the block in hand is kept when it holds the offset.
+  void MoveTo(uint64_t offset);
+  // Lays out the row that starts here and moves past it, its at most 80 codes into `codes`
+  // unless that is null (counting rows needs no codes). False at the end of the text, where
+  // no row starts.
+  bool NextRow(std::string* codes);
+
+ private:
+  bool HasByte();
+  void SkipLineFeed();
+
+  TextFile& file_;
+  std::vector<uint8_t> block_;
+  uint64_t blockOffset_ = 0;  // of block_[0] in the file
+  size_t position_ = 0;       // in block_
+  size_t filled_ = 0;         // bytes of block_ read
+};
+
+}  // namespace platform::viewer
