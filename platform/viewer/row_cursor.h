@@ -25,12 +25,16 @@ class RowCursor {
   uint64_t Offset() const { return blockOffset_ + position_; }
   // Stands at a row start; the block in hand is kept when it holds the offset.
   void MoveTo(uint64_t offset);
-  // Lays out the row that starts here and moves past it, its at most 80 codes into `codes`
-  // unless that is null (counting rows needs no codes). False at the end of the text, where
-  // no row starts.
-  bool NextRow(std::string* codes);
+  // Lays out the row that starts here into its at most 80 codes and moves past it. False at
+  // the end of the text, where no row starts.
+  bool NextRow(std::string& codes);
+  // Moves past rows without laying them out, until `count` of them are passed or the cursor
+  // stands at a row start at or past `stop`, and returns how many it passed; `ended` tells
+  // whether the text ended first.
+  uint64_t SkipRows(uint64_t count, uint64_t stop, bool& ended);
 
  private:
+  bool LayOutRow(std::string* codes);
   bool HasByte();
   void SkipLineFeed();
 

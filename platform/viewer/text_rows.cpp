@@ -1,6 +1,7 @@
 #include "platform/viewer/text_rows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform::viewer {
 
@@ -11,22 +12,25 @@ TextRows::TextRows(TextFile& file, IndexShape shape)
       checkpoints_{{0, 0}},
       spacing_(std::max<uint64_t>(shape.checkpointBytes, 1)) {}
 
+// Rows are counted in runs between checkpoints, so that counting a large file costs no more
+// than the layout of its bytes.
 void TextRows::Reach(uint64_t count) {
+  constexpr uint64_t kNoLimit = std::numeric_limits<uint64_t>::max();
   while (!complete_ && (known_ < count || scan_.Offset() < shape_.blockBytes)) {
-    if (!scan_.NextRow(nullptr)) {
-      complete_ = true;
-      break;
-    }
-    ++known_;
-    NoteRowStart();
+    const uint64_t checkpointAt = checkpoints_.back().offset + spacing_;
+    const uint64_t wanted = known_ < count ? count - known_ : kNoLimit;
+    const uint64_t stop = known_ < count ? checkpointAt : std::min(checkpointAt, shape_.blockBytes);
+    bool ended = false;
+    known_ += scan_.SkipRows(wanted, stop, ended);
+    complete_ = ended;
+    if (scan_.Offset() >= checkpointAt && !ended) AddCheckpoint();
   }
 }
 
 // Thinning keeps every other checkpoint and doubles the spacing, so the index stays within its
 // bound and a row still lies about one spacing's worth of text at most past the checkpoint
 // before it.
-void TextRows::NoteRowStart() {
-  if (scan_.Offset() - checkpoints_.back().offset < spacing_) return;
+void TextRows::AddCheckpoint() {
   checkpoints_.push_back({scan_.Offset(), known_});
   if (checkpoints_.size() <= std::max<size_t>(shape_.maxCheckpoints, 2)) return;
   size_t kept = 0;
@@ -42,10 +46,12 @@ size_t TextRows::Fetch(uint64_t first, std::span<std::string> rows) {
       [](uint64_t row, const Checkpoint& checkpoint) { return row < checkpoint.row; });
   const Checkpoint& from = *(after - 1);
   fetch_.MoveTo(from.offset);
-  for (uint64_t row = from.row; row < first; ++row)
-    if (!fetch_.NextRow(nullptr)) return 0;
+  bool ended = false;
+  if (fetch_.SkipRows(first - from.row, std::numeric_limits<uint64_t>::max(), ended) <
+      first - from.row)
+    return 0;
   size_t laidOut = 0;
-  while (laidOut < rows.size() && fetch_.NextRow(&rows[laidOut])) ++laidOut;
+  while (laidOut < rows.size() && fetch_.NextRow(rows[laidOut])) ++laidOut;
   return laidOut;
 }
 

@@ -41,7 +41,7 @@ class TextRows {
     uint64_t offset;
     uint64_t row;
   };
-  void NoteRowStart();
+  void AddCheckpoint();
 
   IndexShape shape_;
   RowCursor scan_;
