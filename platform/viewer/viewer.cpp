@@ -1,12 +1,12 @@
 #include "platform/viewer/viewer.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "platform/device.h"
 #include "platform/dos_find.h"
 #include "platform/text_string.h"
 #include "platform/viewer/text_file.h"
@@ -27,6 +27,7 @@ enum Scan : uint8_t {
   kDown = 0x50,
   kPageDown = 0x51,
 };
+constexpr uint16_t kEndKeystroke = kEnd << 8;
 
 void PutRow(unsigned row, const std::string& codes, uint8_t attribute) {
   uint8_t* cell = bios::VideoMemory() + row * kScreenColumns * 2;
@@ -60,31 +61,39 @@ std::string FailureLine(const Text& name, uint16_t result) {
   return "LIST: " + shown + " cannot be read";
 }
 
-// The row count is told once the end of the text has been found; until then it is "?".
-std::string StatusLine(const Text& name, size_t top, size_t shownRows, const TextRows& rows) {
-  std::string line = " " + ToString(name) + "  ";
-  if (rows.Complete() && rows.KnownRows() == 0) {
-    line += "empty";
-  } else {
-    line += "rows " + std::to_string(top + 1) + "-" + std::to_string(top + shownRows) + " of " +
-            (rows.Complete() ? std::to_string(rows.KnownRows()) : "?");
-  }
-  line += "   Esc or Q leaves";
+// The status row: the file's name, what is shown of it, how to leave.
+std::string StatusLine(const Text& name, const std::string& shown) {
+  std::string line = " " + ToString(name) + "  " + shown + "   Esc or Q leaves";
   if (line.size() > kScreenColumns) line.resize(kScreenColumns);
   return line;
+}
+
+// The row count is told once the end of the text has been found; until then it is "?".
+std::string RowsShown(size_t top, size_t shownRows, const TextRows& rows) {
+  if (rows.Complete() && rows.KnownRows() == 0) return "empty";
+  return "rows " + std::to_string(top + 1) + "-" + std::to_string(top + shownRows) + " of " +
+         (rows.Complete() ? std::to_string(rows.KnownRows()) : "?");
 }
 
 void Draw(TextRows& rows, size_t top, std::vector<std::string>& page, const Text& name) {
   const size_t shown = rows.Fetch(top, page);
   for (size_t row = 0; row < page.size(); ++row)
     PutRow(static_cast<unsigned>(row), row < shown ? page[row] : std::string(), kTextAttribute);
-  PutRow(static_cast<unsigned>(page.size()), StatusLine(name, top, shown, rows), kStatusAttribute);
+  PutRow(static_cast<unsigned>(page.size()), StatusLine(name, RowsShown(top, shown, rows)),
+         kStatusAttribute);
 }
 
-// End needs the whole text counted; every other move at most the page after the next one.
-uint64_t RowsToKnowFor(uint16_t keystroke, size_t top, unsigned pageRows) {
-  if (keystroke == (uint16_t{kEnd} << 8)) return std::numeric_limits<uint64_t>::max();
-  return top + 2 * uint64_t{pageRows};
+// Counting the rows of a large file to its end takes a while: the status row says so, and any
+// key stops the count (End then goes as far as it got, and the key is read next), so that End
+// never holds the user.
+void CountToTheEnd(TextRows& rows, unsigned statusRow, const Text& name) {
+  constexpr uint64_t kRowsBetweenKeyChecks = 1 << 16;
+  rows.Reach(rows.KnownRows() + kRowsBetweenKeyChecks);
+  if (rows.Complete()) return;
+  PutRow(statusRow, StatusLine(name, "counting the rows, any key stops"), kStatusAttribute);
+  CurrentDevice().Present();
+  while (!rows.Complete() && dos::CheckInputStatus() == 0)
+    rows.Reach(rows.KnownRows() + kRowsBetweenKeyChecks);
 }
 
 void ShowFailure(const std::string& line) {
@@ -134,7 +143,11 @@ void RunViewer(const Text& fileName) {
   while (top) {
     Draw(rows, *top, page, fileName);
     const uint16_t keystroke = WaitForKey();
-    rows.Reach(RowsToKnowFor(keystroke, *top, pageRows));
+    // Any other move needs at most the page after the next one.
+    if (keystroke == kEndKeystroke)
+      CountToTheEnd(rows, pageRows, fileName);
+    else
+      rows.Reach(*top + 2 * uint64_t{pageRows});
     top = TopAfterKey(keystroke, *top, rows.KnownRows(), pageRows);
   }
 }

@@ -328,6 +328,33 @@ TEST(Viewer, ShowsTheWholeOfAFileOfAnySize) {
   }
 }
 
+TEST(Viewer, AKeyStopsTheCountForEndAndEndAgainGoesOn) {
+  testing_support::TempDir dir;
+  dir.Write("long.txt", Numbered(300000));
+  testing_support::ScopedCurrentDirectory inDir(dir.path());
+  testing_support::HeadlessMachine machine(25);
+  std::string stopped, stoppedRow, finished, finishedRow;
+  machine.keys()
+      .Extended(ExtendedKey::kEnd)
+      .Type("x")  // waiting while the rows are counted
+      .Pause([&] {
+        stopped = StatusRow();
+        stoppedRow = Trimmed(RowBytes(Row(24)));
+      })
+      .Extended(ExtendedKey::kEnd)
+      .Pause([&] {
+        finished = StatusRow();
+        finishedRow = Trimmed(RowBytes(Row(24)));
+      })
+      .Type("q");
+  platform::viewer::RunViewer("LONG.TXT");
+  EXPECT_TRUE(stopped.ends_with(" of ?   Esc or Q leaves")) << stopped;
+  EXPECT_NE(stoppedRow, "line 300000");
+  EXPECT_EQ(stoppedRow.substr(0, 5), "line ") << "End went as far as the count got";
+  EXPECT_EQ(finished, " LONG.TXT  rows 299977-300000 of 300000   Esc or Q leaves");
+  EXPECT_EQ(finishedRow, "line 300000");
+}
+
 TEST(Viewer, SaysInTheStatusLineThatTheTextIsEmpty) {
   for (const std::string text : {"", "\x1a",
                                  "\x1a"
