@@ -68,8 +68,9 @@ def drain(master, quiet=0.2):
 
 def run(argv, then=b"", timeout=600):
     """Starts argv in a fresh 80x25 pty and waits for its first screen (the status line or the
-    prompt); with `then`, sends those keys once the program has settled and waits for the next
-    frame (which only the changed cells make, so any output at all). Returns the seconds to the
+    prompt); with `then` (End), sends those keys once the program has settled and waits for the
+    frame after the one that says the rows are being counted (a frame of the changed cells
+    only, so any output at all). Returns the seconds to the
     first screen, or from the keys to the next frame, and the peak resident memory in KB."""
     master, slave = os.openpty()
     fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
@@ -90,6 +91,8 @@ def run(argv, then=b"", timeout=600):
         drain(master)
         start = time.perf_counter()
         os.write(master, then)
+        # The status row says the rows are being counted, then the last page comes.
+        read_until(master, b"counting", start + timeout)
         read_until(master, None, start + timeout)
         elapsed = time.perf_counter() - start
         drain(master)
