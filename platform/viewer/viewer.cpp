@@ -6,11 +6,13 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "platform/device.h"
 #include "platform/dos_error.h"
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "platform/text_string.h"
-#include "platform/viewer/text_lines.h"
+#include "platform/viewer/text_file.h"
+#include "platform/viewer/text_rows.h"
 
 namespace platform::viewer {
 namespace {
@@ -18,9 +20,6 @@ namespace {
 constexpr uint8_t kTextAttribute = 0x07;
 constexpr uint8_t kStatusAttribute = 0x70;
 constexpr uint16_t kHiddenCursor = 0x2000;
-// A viewer of text files: beyond this much the rest of a file is not shown.
-constexpr size_t kLargestShown = 8u << 20;
-constexpr uint16_t kChunk = 32768;
 
 enum Scan : uint8_t {
   kHome = 0x47,
@@ -30,11 +29,7 @@ enum Scan : uint8_t {
   kDown = 0x50,
   kPageDown = 0x51,
 };
-
-struct LoadedFile {
-  std::vector<uint8_t> bytes;
-  bool cut = false;
-};
+constexpr uint16_t kEndKeystroke = kEnd << 8;
 
 void PutRow(unsigned row, const std::string& codes, uint8_t attribute) {
   uint8_t* cell = bios::VideoMemory() + row * kScreenColumns * 2;
@@ -69,45 +64,39 @@ std::string FailureLine(const Text& name, uint16_t result) {
   return "LIST: " + shown + " cannot be read";
 }
 
-std::optional<LoadedFile> Load(const Text& name, std::string& failure) {
-  dos::File file;
-  dos::ResetForReading(file, name, 1);
-  if (const uint16_t result = dos::IoResult(); result != 0) {
-    failure = FailureLine(name, result);
-    return std::nullopt;
-  }
-  LoadedFile loaded;
-  std::vector<uint8_t> chunk(kChunk);
-  while (loaded.bytes.size() < kLargestShown) {
-    const uint16_t count = dos::BlockRead(file, chunk.data(), kChunk);
-    if (dos::IoResult() != 0) {
-      dos::Close(file);
-      failure = FailureLine(name, 5);
-      return std::nullopt;
-    }
-    if (count == 0) break;
-    loaded.bytes.insert(loaded.bytes.end(), chunk.begin(), chunk.begin() + count);
-  }
-  loaded.cut = loaded.bytes.size() >= kLargestShown;
-  if (loaded.cut) loaded.bytes.resize(kLargestShown);
-  dos::Close(file);
-  dos::IoResult();
-  return loaded;
-}
-
-std::string StatusLine(const Text& name, size_t top, size_t shownRows, size_t rowCount, bool cut) {
-  std::string line =
-      " " + ToString(name) + "  rows " + std::to_string(rowCount == 0 ? 0 : top + 1) + "-" +
-      std::to_string(std::min(top + shownRows, rowCount)) + " of " + std::to_string(rowCount) +
-      (cut ? " (the first 8 MB)" : "") + "   Esc or Q leaves";
+// The status row: the file's name, what is shown of it, how to leave.
+std::string StatusLine(const Text& name, const std::string& shown) {
+  std::string line = " " + ToString(name) + "  " + shown + "   Esc or Q leaves";
   if (line.size() > kScreenColumns) line.resize(kScreenColumns);
   return line;
 }
 
-void Draw(const TextLines& lines, size_t top, unsigned pageRows, const std::string& status) {
-  for (unsigned row = 0; row < pageRows; ++row)
-    PutRow(row, top + row < lines.size() ? lines[top + row] : std::string(), kTextAttribute);
-  PutRow(pageRows, status, kStatusAttribute);
+// The row count is told once the end of the text has been found; until then it is "?".
+std::string RowsShown(size_t top, size_t shownRows, const TextRows& rows) {
+  if (rows.Complete() && rows.KnownRows() == 0) return "empty";
+  return "rows " + std::to_string(top + 1) + "-" + std::to_string(top + shownRows) + " of " +
+         (rows.Complete() ? std::to_string(rows.KnownRows()) : "?");
+}
+
+void Draw(TextRows& rows, size_t top, std::vector<std::string>& page, const Text& name) {
+  const size_t shown = rows.Fetch(top, page);
+  for (size_t row = 0; row < page.size(); ++row)
+    PutRow(static_cast<unsigned>(row), row < shown ? page[row] : std::string(), kTextAttribute);
+  PutRow(static_cast<unsigned>(page.size()), StatusLine(name, RowsShown(top, shown, rows)),
+         kStatusAttribute);
+}
+
+// Counting the rows of a large file to its end takes a while: the status row says so, and any
+// key stops the count (End then goes as far as it got, and the key is read next), so that End
+// never holds the user.
+void CountToTheEnd(TextRows& rows, unsigned statusRow, const Text& name) {
+  constexpr uint64_t kRowsBetweenKeyChecks = 1 << 16;
+  rows.Reach(rows.KnownRows() + kRowsBetweenKeyChecks);
+  if (rows.Complete()) return;
+  PutRow(statusRow, StatusLine(name, "counting the rows, any key stops"), kStatusAttribute);
+  CurrentDevice().Present();
+  while (!rows.Complete() && dos::CheckInputStatus() == 0)
+    rows.Reach(rows.KnownRows() + kRowsBetweenKeyChecks);
 }
 
 void ShowFailure(const std::string& line) {
@@ -144,15 +133,25 @@ std::optional<size_t> TopAfterKey(uint16_t keystroke, size_t top, size_t rowCoun
 
 void RunViewer(const Text& fileName) {
   bios::SetCursorType(kHiddenCursor);
-  std::string failure;
-  const std::optional<LoadedFile> file = Load(fileName, failure);
-  if (!file) return ShowFailure(failure);
-  const TextLines lines(file->bytes);
+  TextFile file(fileName);
+  if (file.OpenResult() != 0) return ShowFailure(FailureLine(fileName, file.OpenResult()));
   const unsigned pageRows = crt::ScreenHeight() - 1u;
+  TextRows rows(file);
+  rows.Reach(pageRows);
+  // A file that cannot be read from its start says so, as one that cannot be opened does.
+  if (rows.Complete() && rows.KnownRows() == 0 && file.ReadFailed())
+    return ShowFailure(FailureLine(fileName, 5));
+  std::vector<std::string> page(pageRows);
   std::optional<size_t> top = 0;
   while (top) {
-    Draw(lines, *top, pageRows, StatusLine(fileName, *top, pageRows, lines.size(), file->cut));
-    top = TopAfterKey(WaitForKey(), *top, lines.size(), pageRows);
+    Draw(rows, *top, page, fileName);
+    const uint16_t keystroke = WaitForKey();
+    // Any other move needs at most the page after the next one.
+    if (keystroke == kEndKeystroke)
+      CountToTheEnd(rows, pageRows, fileName);
+    else
+      rows.Reach(*top + 2 * uint64_t{pageRows});
+    top = TopAfterKey(keystroke, *top, rows.KnownRows(), pageRows);
   }
 }
 

@@ -13,8 +13,9 @@ namespace platform::viewer {
 std::optional<size_t> TopAfterKey(uint16_t keystroke, size_t top, size_t rowCount,
                                   unsigned pageRows);
 
-// Shows the file on the display until the user leaves. A file that is missing, unreadable or a
-// directory gives a one-line message instead, until a key.
+// Shows the file on the display until the user leaves. A file that is missing, unreadable, a
+// directory or anything but a plain file (a FIFO, a device) gives a one-line message instead,
+// until a key.
 void RunViewer(const Text& fileName);
 
 }  // namespace platform::viewer

@@ -1,4 +1,5 @@
-// list.com started without a terminal: the display refuses before anything is drawn.
+// list.com started without a terminal: the display refuses before anything is drawn, but help
+// is given on standard output.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -25,8 +26,8 @@ std::string ReadAll(int fd) {
   return bytes;
 }
 
-// Runs list.com with standard input from /dev/null and output into pipes.
-ProgramRun RunListWithoutTerminal() {
+// Runs list.com on one argument with standard input from /dev/null and output into pipes.
+ProgramRun RunListWithoutTerminal(const char* argument) {
   int out[2], err[2];
   EXPECT_EQ(pipe(out), 0);
   EXPECT_EQ(pipe(err), 0);
@@ -36,7 +37,7 @@ ProgramRun RunListWithoutTerminal() {
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err[1], 2);
   const std::string program = std::string(VANTOR_BIN_DIR) + "/list.com";
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("/etc/hostname"), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
   pid_t child = -1;
   EXPECT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -52,11 +53,20 @@ ProgramRun RunListWithoutTerminal() {
 }
 
 TEST(ListWithoutTerminal, RefusesWithOneLineAndStatusOne) {
-  const ProgramRun run = RunListWithoutTerminal();
+  const ProgramRun run = RunListWithoutTerminal("/etc/hostname");
   ASSERT_TRUE(WIFEXITED(run.status));
   EXPECT_EQ(WEXITSTATUS(run.status), 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "list.com: standard input and output must be a terminal\n");
+}
+
+TEST(ListWithoutTerminal, GivesItsUsageOnStandardOutputForHelp) {
+  const ProgramRun run = RunListWithoutTerminal("--help");
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_EQ(run.out.rfind("Usage: list.com FILE\n", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("Esc or Q leaves"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace
