@@ -21,7 +21,7 @@ struct GrammarFault {
 namespace grammar_detail {
 
 // The finals of the sequences the display sends; a reply-provoking one (n, c, t, ...) is a fault.
-constexpr std::string_view kAllowedFinals = "ABCDGHJKfhlmq";
+constexpr std::string_view kAllowedFinals = "ABCDGHJKXfhlmq";
 
 inline bool IsParameter(uint8_t byte) {
   return byte >= 0x30 && byte <= 0x3F;

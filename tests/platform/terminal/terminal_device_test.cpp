@@ -39,6 +39,12 @@ void WriteText(unsigned column, unsigned row, const std::string& text) {
     bios::VideoMemory()[row * 160 + (column + i) * 2] = static_cast<uint8_t>(text[i]);
 }
 
+// Text in every cell, so that a full paint is told from a partial one by its size.
+void FillPage() {
+  for (unsigned row = 0; row < 25; ++row)
+    WriteText(0, row, std::string(80, static_cast<char>('a' + row % 26)));
+}
+
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.rfind(prefix, 0) == 0;
 }
@@ -73,6 +79,7 @@ TEST(TerminalDevice, SendsOnlyTheChangedCellAfterTheFirstFrame) {
   Pty pty(80, 25);
   auto device = OpenOn(pty);
   platform::InstallDevice(device.get());
+  FillPage();
   device->Present();
   EXPECT_GT(pty.Drain().size(), 2000u);
   WriteText(0, 0, "X");
@@ -85,6 +92,7 @@ TEST(TerminalDevice, AsksForALargerTerminalWhileTooSmallAndRedrawsOnceItIs) {
   Pty pty(80, 25);
   auto device = OpenOn(pty);
   platform::InstallDevice(device.get());
+  FillPage();
   WriteText(0, 3, "kept");
   device->Present();
   pty.Drain();
@@ -138,6 +146,7 @@ TEST(TerminalDevice, SuspendHandsBackTheNormalModesAndResumeRedraws) {
   tcgetattr(pty.slave(), &before);
   auto device = OpenOn(pty);
   platform::InstallDevice(device.get());
+  FillPage();
   device->Present();
   pty.Drain();
   device->Suspend();
@@ -237,6 +246,7 @@ TEST(TerminalDevice, StopGivesTheTerminalBackAndTakesItAgainWithAFullRedraw) {
     std::string error;
     auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {}, error);
     platform::InstallDevice(device.get());
+    FillPage();
     device->Present();
     // A process group without a parent in the session is not stopped; it goes on at once.
     raise(SIGTSTP);
