@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/exec/host_arguments.h"
 #include "platform/machine_state.h"
+#include "platform/terminal/lent_screen.h"
 
 extern char** environ;
 
@@ -27,9 +28,11 @@ struct ChildArguments {
 
 spawn::RunResult RunProgram(const std::string& hostPath, const Text& tail) {
   ChildArguments arguments(hostPath, tail);
-  CurrentDevice().Suspend();
-  spawn::RunResult result = spawn::RunAndWait(hostPath.c_str(), arguments.argv.data(), environ,
-                                              tail, detail::Machine().keys);
+  const bool screenKept = CurrentDevice().Suspend();
+  const terminal::ChildEnvironment environment(environ,
+                                               screenKept || terminal::ScreenLentByParent());
+  spawn::RunResult result = spawn::RunAndWait(hostPath.c_str(), arguments.argv.data(),
+                                              environment.Envp(), tail, detail::Machine().keys);
   CurrentDevice().Resume();
   return result;
 }

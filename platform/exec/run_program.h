@@ -9,7 +9,8 @@
 namespace platform::exec {
 
 // Runs the program at a host path with the tail's words as host words, the raw tail passed
-// along, and waits; keystrokes the child leaves join the machine's keyboard buffer.
+// along, and waits; keystrokes the child leaves join the machine's keyboard buffer. A screen the
+// display keeps for the child, or that this program's parent lent it, is lent to the child.
 spawn::RunResult RunProgram(const std::string& hostPath, const Text& tail);
 
 }  // namespace platform::exec

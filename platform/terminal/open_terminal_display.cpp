@@ -10,6 +10,7 @@
 
 #include "platform/device.h"
 #include "platform/terminal/colour_choice.h"
+#include "platform/terminal/lent_screen.h"
 #include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminfo_colours.h"
 
@@ -51,7 +52,8 @@ bool OpenTerminalDisplay(const DisplayOptions& options) {
   openTerminal.reset();
   std::string error;
   openTerminal = terminal::TerminalDevice::Open(
-      STDIN_FILENO, STDOUT_FILENO, {ColourModeFromEnvironment(), options.carryLastScreen}, error);
+      STDIN_FILENO, STDOUT_FILENO,
+      {ColourModeFromEnvironment(), options.carryLastScreen, terminal::TakeLentScreen()}, error);
   if (!openTerminal) {
     ReportRefusal(error);
     return false;

@@ -17,7 +17,10 @@
 
 namespace {
 
+using platform::terminal::kGiveModesBack;
+using platform::terminal::kKeepScreenCleared;
 using platform::terminal::kLeaveScreen;
+using platform::terminal::kTakeModes;
 using platform::terminal::kTakeScreen;
 using platform::terminal::TerminalDevice;
 using terminal_testing::Pty;
@@ -140,7 +143,7 @@ TEST(TerminalDevice, GivesUpAtStartOnEscOrQWhileTooSmall) {
   }
 }
 
-TEST(TerminalDevice, SuspendHandsBackTheNormalModesAndResumeRedraws) {
+TEST(TerminalDevice, SuspendKeepsTheScreenClearedInTheNormalModesAndResumeRedraws) {
   Pty pty(80, 25);
   termios before{};
   tcgetattr(pty.slave(), &before);
@@ -149,17 +152,43 @@ TEST(TerminalDevice, SuspendHandsBackTheNormalModesAndResumeRedraws) {
   FillPage();
   device->Present();
   pty.Drain();
-  device->Suspend();
-  EXPECT_EQ(pty.Drain(), kLeaveScreen);
+  EXPECT_TRUE(device->Suspend());
+  EXPECT_EQ(pty.Drain(), kKeepScreenCleared);
   termios during{};
   tcgetattr(pty.slave(), &during);
   EXPECT_EQ(during.c_lflag, before.c_lflag);
   EXPECT_EQ(during.c_iflag, before.c_iflag);
   device->Resume();
   const std::string again = pty.Drain();
-  EXPECT_TRUE(StartsWith(again, kTakeScreen));
+  EXPECT_TRUE(StartsWith(again, kTakeModes));
+  EXPECT_EQ(again.find("\x1b[?1049"), std::string::npos);
   EXPECT_GT(again.size(), 2000u);
   platform::CloseDisplay();
+}
+
+TEST(TerminalDevice, AsksForAltAsAnEscPrefixWhileItHoldsTheTerminalAndGivesTheModesBack) {
+  const std::string save = "\x1b[?1036;1039s", set = "\x1b[?1036;1039h";
+  const std::string restore = "\x1b[?1036;1039r";
+  for (const char* bytes : {kTakeScreen, kTakeModes}) {
+    const std::string take = bytes;
+    EXPECT_LT(take.find(save), take.find(set)) << "the terminal's own settings saved first";
+  }
+  for (const char* bytes : {kLeaveScreen, kKeepScreenCleared, kGiveModesBack})
+    EXPECT_NE(std::string(bytes).find(restore), std::string::npos);
+}
+
+TEST(TerminalDevice, OnALentScreenNeitherEntersNorLeavesItAndGivesItBackCleared) {
+  Pty pty(80, 25);
+  std::string error;
+  auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {{}, false, true}, error);
+  ASSERT_TRUE(device) << error;
+  platform::InstallDevice(device.get());
+  device->Present();
+  const std::string taken = pty.Drain();
+  EXPECT_TRUE(StartsWith(taken, kTakeModes));
+  EXPECT_EQ(taken.find("\x1b[?1049"), std::string::npos);
+  platform::CloseDisplay();
+  EXPECT_EQ(pty.Drain(), kKeepScreenCleared);
 }
 
 TEST(TerminalDevice, CloseCarriesTheLinesAboveTheCursorToTheNormalScreen) {
