@@ -1,5 +1,6 @@
 #include "platform/terminal/frame_encoder.h"
 
+#include "platform/terminal/colour_parameters.h"
 #include "platform/terminal/cp437.h"
 
 namespace platform::terminal {
@@ -163,34 +164,14 @@ void FrameEncoder::SetPen(Pen pen, std::string& out) {
   if (pen_ && *pen_ == pen) return;
   std::string parameters;
   if (!pen_) parameters = "0;";
-  if (!pen_ || pen_->foreground != pen.foreground) AppendColour(parameters, pen.foreground, false);
-  if (!pen_ || pen_->background != pen.background) AppendColour(parameters, pen.background, true);
+  if (!pen_ || pen_->foreground != pen.foreground)
+    AppendColourParameters(parameters, mode_, pen.foreground, false);
+  if (!pen_ || pen_->background != pen.background)
+    AppendColourParameters(parameters, mode_, pen.background, true);
   if (pen_ ? pen_->blink != pen.blink : pen.blink) parameters += pen.blink ? "5;" : "25;";
   parameters.pop_back();
   out += "\x1b[" + parameters + 'm';
   pen_ = pen;
-}
-
-// One colour as SGR parameters, followed by ';'.
-void FrameEncoder::AppendColour(std::string& out, uint8_t colour, bool background) const {
-  if (mode_ == ColourMode::kTrueColour) {
-    const Rgb& rgb = kVgaPalette[colour];
-    out += background ? "48;2;" : "38;2;";
-    for (unsigned part : {rgb.red, rgb.green, rgb.blue}) {
-      AppendNumber(out, part);
-      out += ';';
-    }
-    return;
-  }
-  if (mode_ == ColourMode::kPalette256) {
-    out += background ? "48;5;" : "38;5;";
-    AppendNumber(out, kVgaPalette256[colour]);
-    out += ';';
-    return;
-  }
-  const unsigned base = (background ? 40u : 30u) + (colour >= 8 ? 60u : 0u);
-  AppendNumber(out, base + AnsiColourIndex(colour & 7));
-  out += ';';
 }
 
 // The border fills what the terminal has right of and below the screen; an erase fills with

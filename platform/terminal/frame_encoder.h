@@ -41,7 +41,6 @@ class FrameEncoder {
   bool RedrawGap(const Frame& frame, unsigned column, unsigned row, std::string& out);
   Pen PenFor(const ShownCell& cell) const;
   void SetPen(Pen pen, std::string& out);
-  void AppendColour(std::string& out, uint8_t colour, bool background) const;
   void DrawBorder(const Frame& frame, TerminalSize size, std::string& out);
   void PlaceCursor(const Frame& frame, std::string& out);
 

@@ -231,7 +231,8 @@ void TerminalDevice::Close() {
   RemoveTerminalSignals();
   open_ = false;
   if (options_.carryLastScreen)
-    io_.Write(CarriedLines(bios::VideoMemory(), bios::CursorRow(), glyphs_));
+    io_.Write(CarriedLines(bios::VideoMemory(), bios::CursorRow(), glyphs_, options_.colours,
+                           bios::Blinking()));
 }
 
 KeyDecoder::Millis TerminalDevice::Now() {
