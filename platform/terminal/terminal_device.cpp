@@ -215,10 +215,9 @@ bool TerminalDevice::Suspend() {
   return true;
 }
 
-// The child drew on the screen kept for it: only the modes are taken again.
 void TerminalDevice::Resume() {
   if (!open_ || held_) return;
-  TakeTerminal(kTakeModes);
+  TakeTerminal(kTakeScreenAgain);
   UpdateSize();
   Paint();
 }

@@ -25,6 +25,11 @@ inline constexpr char kTakeScreen[] = "\x1b[?1049h\x1b[?7l\x1b[?1036;1039s\x1b[?
 // draw there, and by a program on a screen its starter kept for it.
 inline constexpr char kKeepScreenCleared[] =
     "\x1b[0m\x1b[?25h\x1b[0 q\x1b[?7h\x1b[?1036;1039r\x1b[2J\x1b[H";
+// After a child: the program's modes, on the alternate screen again should the child have left
+// it (1047 switches without saving the cursor over the one 1049 saved, and does nothing where
+// the screen is still the alternate one).
+inline constexpr char kTakeScreenAgain[] = "\x1b[?1047h\x1b[?7l\x1b[?1036;1039s\x1b[?1036;1039h";
+static_assert(std::string_view(kTakeScreenAgain).ends_with(kTakeModes));
 static_assert(std::string_view(kLeaveScreen).starts_with(kGiveModesBack));
 static_assert(std::string_view(kKeepScreenCleared).starts_with(kGiveModesBack));
 static_assert(std::string_view(kTakeScreen).ends_with(kTakeModes));

@@ -22,6 +22,7 @@ using platform::terminal::kKeepScreenCleared;
 using platform::terminal::kLeaveScreen;
 using platform::terminal::kTakeModes;
 using platform::terminal::kTakeScreen;
+using platform::terminal::kTakeScreenAgain;
 using platform::terminal::TerminalDevice;
 using terminal_testing::Pty;
 
@@ -160,7 +161,7 @@ TEST(TerminalDevice, SuspendKeepsTheScreenClearedInTheNormalModesAndResumeRedraw
   EXPECT_EQ(during.c_iflag, before.c_iflag);
   device->Resume();
   const std::string again = pty.Drain();
-  EXPECT_TRUE(StartsWith(again, kTakeModes));
+  EXPECT_TRUE(StartsWith(again, kTakeScreenAgain));
   EXPECT_EQ(again.find("\x1b[?1049"), std::string::npos);
   EXPECT_GT(again.size(), 2000u);
   platform::CloseDisplay();
@@ -169,7 +170,7 @@ TEST(TerminalDevice, SuspendKeepsTheScreenClearedInTheNormalModesAndResumeRedraw
 TEST(TerminalDevice, AsksForAltAsAnEscPrefixWhileItHoldsTheTerminalAndGivesTheModesBack) {
   const std::string save = "\x1b[?1036;1039s", set = "\x1b[?1036;1039h";
   const std::string restore = "\x1b[?1036;1039r";
-  for (const char* bytes : {kTakeScreen, kTakeModes}) {
+  for (const char* bytes : {kTakeScreen, kTakeModes, kTakeScreenAgain}) {
     const std::string take = bytes;
     EXPECT_LT(take.find(save), take.find(set)) << "the terminal's own settings saved first";
   }
