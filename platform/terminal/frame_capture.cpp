@@ -15,10 +15,6 @@ bool IsBlankRow(const uint8_t* row) {
   return true;
 }
 
-bool IsBlankGlyph(uint8_t code) {
-  return code == ' ' || code == 0 || code == 255;
-}
-
 // The DOS default, light grey on black: shown in the terminal's own colours, since many
 // terminals are dark on light.
 constexpr uint8_t kDefaultAttribute = 7;

@@ -26,10 +26,6 @@ void AppendForward(std::string& out, unsigned columns) {
   out += 'C';
 }
 
-bool IsBlankGlyph(uint8_t code) {
-  return code == ' ' || code == 0 || code == 255;
-}
-
 // Two cells the terminal shows alike: a blank's foreground colour and blinking show nowhere.
 bool LooksAlike(const ShownCell& a, const ShownCell& b) {
   if (a.glyph != b.glyph || a.background != b.background) return false;
