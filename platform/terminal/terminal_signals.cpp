@@ -35,19 +35,20 @@ TerminalHolder Holder() {
   return static_cast<TerminalHolder>(terminal.holder);
 }
 
-void Write(const char* bytes, unsigned long size) {
-  WriteAll(terminal.output, bytes, size - 1);
+template <unsigned long N>
+void Write(const char (&bytes)[N]) {
+  WriteAll(terminal.output, bytes, N - 1);
 }
 
 // At the program's end by a signal. A child on the program's alternate screen keeps its own
 // modes; the screen is left all the same. A program on a lent screen leaves it to its starter.
 void GiveBackForGood() {
-  if (Holder() == TerminalHolder::kChild) return Write(kLeaveScreen, sizeof kLeaveScreen);
+  if (Holder() == TerminalHolder::kChild) return Write(kLeaveScreen);
   if (Holder() != TerminalHolder::kProgram) return;
   if (terminal.onLentScreen)
-    Write(kGiveModesBack, sizeof kGiveModesBack);
+    Write(kGiveModesBack);
   else
-    Write(kLeaveScreen, sizeof kLeaveScreen);
+    Write(kLeaveScreen);
   tcsetattr(terminal.input, TCSADRAIN, &terminal.normal);
 }
 
@@ -55,14 +56,14 @@ void GiveBackForGood() {
 // one. Around a child the child does this itself.
 void GiveBackForStop() {
   if (Holder() != TerminalHolder::kProgram) return;
-  Write(kLeaveScreen, sizeof kLeaveScreen);
+  Write(kLeaveScreen);
   tcsetattr(terminal.input, TCSADRAIN, &terminal.normal);
 }
 
 void TakeAgain() {
   if (Holder() != TerminalHolder::kProgram || tcgetpgrp(terminal.input) != getpgrp()) return;
   tcsetattr(terminal.input, TCSADRAIN, &terminal.raw);
-  Write(kTakeScreen, sizeof kTakeScreen);
+  Write(kTakeScreen);
 }
 
 void Wake() {

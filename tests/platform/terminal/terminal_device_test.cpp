@@ -238,6 +238,33 @@ TEST(TerminalDevice, EndingSignalsRestoreTheTerminalThenEndTheProgramBySignal) {
   }
 }
 
+TEST(TerminalDevice, AnEndingSignalGivesBackWhatTheProgramTookOnALentScreenOrWithAChild) {
+  struct Case {
+    const char* name;
+    bool onLentScreen;
+    bool childRunning;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a program on a lent screen leaves it to its starter", true, false,
+       std::string(kTakeModes) + kGiveModesBack},
+      {"a starter whose child has the kept screen leaves it", false, true,
+       std::string(kTakeScreen) + kKeepScreenCleared + kLeaveScreen},
+  };
+  for (const Case& c : cases) {
+    Pty pty(80, 25);
+    const int status = InChild([&] {
+      std::string error;
+      auto device =
+          TerminalDevice::Open(pty.slave(), pty.slave(), {{}, false, c.onLentScreen}, error);
+      if (c.childRunning) device->Suspend();
+      raise(SIGTERM);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.name;
+    EXPECT_EQ(pty.Drain(), c.bytes) << c.name;
+  }
+}
+
 TEST(TerminalDevice, ASignalIgnoredAtStartStaysIgnored) {
   Pty pty(80, 25);
   const int status = InChild([&] {
