@@ -13,7 +13,7 @@ class NullDevice final : public Device {
   uint8_t Rows() const override { return 25; }
   void Present() override {}
   bool NextKeystroke(uint16_t&, bool) override { return false; }
-  void Suspend() override {}
+  bool Suspend() override { return false; }
   void Resume() override {}
   void Close() override {}
 };

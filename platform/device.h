@@ -18,8 +18,9 @@ class Device {
   // comes; without, returns false at once when none is there.
   virtual bool NextKeystroke(uint16_t& keystroke, bool wait) = 0;
   // Around a child program: hand the terminal back in its normal state, then take it again and
-  // redraw the visible page.
-  virtual void Suspend() = 0;
+  // redraw the visible page. Suspend says whether the display keeps its screen for the child
+  // (the child then draws there without entering or leaving it).
+  virtual bool Suspend() = 0;
   virtual void Resume() = 0;
   // At the program's end: restore the terminal completely.
   virtual void Close() = 0;

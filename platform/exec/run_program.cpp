@@ -6,6 +6,7 @@
 #include "platform/dosbox/dos_program.h"
 #include "platform/exec/host_arguments.h"
 #include "platform/machine_state.h"
+#include "platform/terminal/lent_screen.h"
 
 extern char** environ;
 
@@ -34,9 +35,10 @@ spawn::RunResult RunProgram(const std::string& hostPath, const Text& tail) {
 
 spawn::RunResult RunHostProgram(const std::string& hostPath, char* const* argv, char* const* envp,
                                 const Text& rawTail) {
-  CurrentDevice().Suspend();
-  spawn::RunResult result =
-      spawn::RunAndWait(hostPath.c_str(), argv, envp, rawTail, detail::Machine().keys);
+  const bool screenKept = CurrentDevice().Suspend();
+  const terminal::ChildEnvironment environment(envp, screenKept || terminal::ScreenLentByParent());
+  spawn::RunResult result = spawn::RunAndWait(hostPath.c_str(), argv, environment.Envp(), rawTail,
+                                              detail::Machine().keys);
   CurrentDevice().Resume();
   return result;
 }

@@ -40,7 +40,10 @@ class HeadlessDevice final : public Device {
   uint8_t Rows() const override { return rows_; }
   void Present() override { ++presents_; }
   bool NextKeystroke(uint16_t& keystroke, bool wait) override;
-  void Suspend() override { ++suspends_; }
+  bool Suspend() override {
+    ++suspends_;
+    return false;
+  }
   void Resume() override { ++resumes_; }
   void Close() override { closed_ = true; }
 

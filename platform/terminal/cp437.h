@@ -31,6 +31,12 @@ inline constexpr std::array<char16_t, 256> kCp437ToUnicode = {
 };
 static_assert(kCp437ToUnicode.size() == 256);
 
+// The codes whose glyph shows nothing but the background: the space, the blank 0, the no-break
+// space 255.
+constexpr bool IsBlankGlyph(uint8_t code) {
+  return code == ' ' || code == 0 || code == 255;
+}
+
 // A code's glyph as UTF-8: at most three bytes, since every glyph lies in the basic plane.
 struct Utf8Glyph {
   std::array<char, 3> bytes{};

@@ -1,6 +1,7 @@
 #include "platform/terminal/frame_capture.h"
 
 #include "platform/bios.h"
+#include "platform/terminal/colour_parameters.h"
 #include "platform/terminal/cp437.h"
 
 namespace platform::terminal {
@@ -14,17 +15,51 @@ bool IsBlankRow(const uint8_t* row) {
   return true;
 }
 
-bool IsBlankGlyph(uint8_t code) {
-  return code == ' ' || code == 0 || code == 255;
-}
+// The DOS default, light grey on black: shown in the terminal's own colours, since many
+// terminals are dark on light.
+constexpr uint8_t kDefaultAttribute = 7;
 
-void AppendCarriedRow(const uint8_t* row, const GlyphSubstitutes& glyphs, std::string& out) {
-  unsigned length = kColumns;
-  while (length > 0 && IsBlankGlyph(glyphs.Shown(row[(length - 1) * 2]))) --length;
-  for (unsigned column = 0; column < length; ++column)
-    AppendGlyph(out, glyphs.Shown(row[column * 2]));
-  out += '\n';
-}
+// The lines print on the normal screen: SGR changes only where the colours change, and back to
+// the terminal's own colours before each line end, so no scroll fills a new line with a colour.
+class CarriedRowWriter {
+ public:
+  CarriedRowWriter(const GlyphSubstitutes& glyphs, ColourMode mode, bool blinking, std::string& out)
+      : glyphs_(glyphs), mode_(mode), blinking_(blinking), out_(out) {}
+
+  void Write(const uint8_t* row) {
+    unsigned length = kColumns;
+    while (length > 0 && row[(length - 1) * 2 + 1] == kDefaultAttribute &&
+           IsBlankGlyph(glyphs_.Shown(row[(length - 1) * 2])))
+      --length;
+    for (unsigned column = 0; column < length; ++column) {
+      SetAttribute(row[column * 2 + 1]);
+      AppendGlyph(out_, glyphs_.Shown(row[column * 2]));
+    }
+    SetAttribute(kDefaultAttribute);
+    out_ += '\n';
+  }
+
+ private:
+  void SetAttribute(uint8_t attribute) {
+    if (attribute == attribute_) return;
+    attribute_ = attribute;
+    std::string parameters = "0;";
+    if (attribute != kDefaultAttribute) {
+      const ShownCell cell = ShowCell(' ', attribute, blinking_);
+      AppendColourParameters(parameters, mode_, cell.foreground, false);
+      AppendColourParameters(parameters, mode_, cell.background, true);
+      if (cell.blink) parameters += "5;";
+    }
+    parameters.pop_back();
+    out_ += "\x1b[" + parameters + 'm';
+  }
+
+  const GlyphSubstitutes& glyphs_;
+  ColourMode mode_;
+  bool blinking_;
+  std::string& out_;
+  uint8_t attribute_ = kDefaultAttribute;
+};
 
 }  // namespace
 
@@ -44,7 +79,8 @@ void CaptureFrame(uint8_t rows, const GlyphSubstitutes& glyphs, Frame& frame) {
   frame.cursorRow = bios::CursorRow();
 }
 
-std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSubstitutes& glyphs) {
+std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSubstitutes& glyphs,
+                         ColourMode mode, bool blinking) {
   int first = -1;
   int last = -1;
   for (int row = 0; row < cursorRow; ++row) {
@@ -53,8 +89,8 @@ std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSub
     last = row;
   }
   std::string out;
-  for (int row = first; first >= 0 && row <= last; ++row)
-    AppendCarriedRow(video + row * kRowBytes, glyphs, out);
+  CarriedRowWriter writer(glyphs, mode, blinking, out);
+  for (int row = first; first >= 0 && row <= last; ++row) writer.Write(video + row * kRowBytes);
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/terminal/frame.h"
 #include "platform/terminal/glyph_match.h"
+#include "platform/terminal/palette.h"
 
 namespace platform::terminal {
 
@@ -12,8 +13,10 @@ namespace platform::terminal {
 void CaptureFrame(uint8_t rows, const GlyphSubstitutes& glyphs, Frame& frame);
 
 // The rows above `cursorRow` from the first to the last that differs from the blank start page
-// (spaces in attribute 7), as plain UTF-8 lines with trailing blanks trimmed: what stays on the
-// user's screen after the program's screen is gone.
-std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSubstitutes& glyphs);
+// (spaces in attribute 7), as UTF-8 lines in their colours: what stays on the user's screen
+// after the program's screen is gone. Cells in attribute 7 take the terminal's own colours, and
+// trailing blanks in it are left out; the colours are the terminal's own again at each line end.
+std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSubstitutes& glyphs,
+                         ColourMode mode, bool blinking);
 
 }  // namespace platform::terminal

@@ -1,5 +1,6 @@
 #include "platform/terminal/frame_encoder.h"
 
+#include "platform/terminal/colour_parameters.h"
 #include "platform/terminal/cp437.h"
 
 namespace platform::terminal {
@@ -17,6 +18,18 @@ void AppendCursorPosition(std::string& out, unsigned column, unsigned row) {
   out += ';';
   AppendNumber(out, column + 1);
   out += 'H';
+}
+
+void AppendForward(std::string& out, unsigned columns) {
+  out += "\x1b[";
+  AppendNumber(out, columns);
+  out += 'C';
+}
+
+// Two cells the terminal shows alike: a blank's foreground colour and blinking show nowhere.
+bool LooksAlike(const ShownCell& a, const ShownCell& b) {
+  if (a.glyph != b.glyph || a.background != b.background) return false;
+  return IsBlankGlyph(a.glyph) || (a.foreground == b.foreground && a.blink == b.blink);
 }
 
 unsigned DigitCount(unsigned number) {
@@ -51,31 +64,70 @@ void FrameEncoder::Encode(const Frame& frame, TerminalSize size, std::string& ou
 }
 
 void FrameEncoder::DrawChangedCells(const Frame& frame, std::string& out) {
-  for (unsigned row = 0; row < frame.rows; ++row)
-    for (unsigned column = 0; column < kColumns; ++column)
-      if (!painted_ || frame.At(column, row) != shown_.At(column, row))
+  for (unsigned row = 0; row < frame.rows; ++row) {
+    for (unsigned column = 0; column < kColumns;) {
+      if (painted_ && LooksAlike(frame.At(column, row), shown_.At(column, row))) {
+        ++column;
+      } else if (const unsigned run = ErasableRun(frame, column, row); run > 0) {
+        EraseRun(frame, column, row, run, out);
+        column += run;
+      } else {
         DrawCell(frame, column, row, out);
+        ++column;
+      }
+    }
+  }
+}
+
+// The blanks from (column, row) on that are shorter to erase than to write: all to be drawn, in
+// one background. 0 when writing them is as short.
+unsigned FrameEncoder::ErasableRun(const Frame& frame, unsigned column, unsigned row) const {
+  const ShownCell& first = frame.At(column, row);
+  if (!IsBlankGlyph(first.glyph)) return 0;
+  unsigned run = 0;
+  unsigned written = 0;  // bytes of the glyphs
+  for (unsigned c = column; c < kColumns; ++c, ++run) {
+    const ShownCell& cell = frame.At(c, row);
+    if (!IsBlankGlyph(cell.glyph) || cell.background != first.background) break;
+    if (painted_ && LooksAlike(cell, shown_.At(c, row))) break;
+    written += kCp437Utf8[cell.glyph].size;
+  }
+  // The erase leaves the cursor where it was: a move over the run follows, unless the row ends.
+  unsigned erasing = 3 + DigitCount(run);
+  if (column + run < kColumns) erasing += 3 + DigitCount(run);
+  return erasing < written ? run : 0;
+}
+
+// An erase fills with the current background and leaves the cursor in place.
+void FrameEncoder::EraseRun(const Frame& frame, unsigned column, unsigned row, unsigned run,
+                            std::string& out) {
+  MoveTo(frame, column, row, out);
+  SetPen(PenFor(frame.At(column, row)), out);
+  out += "\x1b[";
+  AppendNumber(out, run);
+  out += 'X';
 }
 
 void FrameEncoder::DrawCell(const Frame& frame, unsigned column, unsigned row, std::string& out) {
   MoveTo(frame, column, row, out);
   const ShownCell& cell = frame.At(column, row);
-  SetPen({cell.foreground, cell.background, cell.blink}, out);
+  SetPen(PenFor(cell), out);
   AppendGlyph(out, cell.glyph);
-  // After the last column the terminal's cursor waits at the edge: its place is not relied on.
-  if (column + 1 < kColumns)
-    position_ = Position{column + 1, row};
-  else
-    position_.reset();
+  // With wrapping off the cursor stays in the last column after it is written there.
+  position_ = Position{column + 1 < kColumns ? column + 1 : kAtRightEdge, row};
 }
 
 void FrameEncoder::MoveTo(const Frame& frame, unsigned column, unsigned row, std::string& out) {
   if (position_ && position_->row == row && position_->column == column) return;
   if (position_ && position_->row == row && position_->column < column) {
     if (RedrawGap(frame, column, row, out)) return;
-    out += "\x1b[";
-    AppendNumber(out, column - position_->column);
-    out += 'C';
+    AppendForward(out, column - position_->column);
+  } else if (position_ && position_->row + 1 == row &&
+             2 + (column > 0 ? 3 + DigitCount(column) : 0) <
+                 4 + DigitCount(row + 1) + DigitCount(column + 1)) {
+    // The screen's rows all lie above the terminal's last, so the line feed never scrolls.
+    out += "\r\n";
+    if (column > 0) AppendForward(out, column);
   } else {
     AppendCursorPosition(out, column, row);
   }
@@ -89,7 +141,7 @@ bool FrameEncoder::RedrawGap(const Frame& frame, unsigned column, unsigned row, 
   unsigned bytes = 0;
   for (unsigned c = from; c < column; ++c) {
     const ShownCell& cell = frame.At(c, row);
-    if (Pen{cell.foreground, cell.background, cell.blink} != *pen_) return false;
+    if (PenFor(cell) != *pen_) return false;
     bytes += kCp437Utf8[cell.glyph].size;
   }
   if (bytes > 3 + DigitCount(column - from)) return false;
@@ -98,32 +150,24 @@ bool FrameEncoder::RedrawGap(const Frame& frame, unsigned column, unsigned row, 
   return true;
 }
 
+// A blank shows only its background, so it takes whatever foreground the pen has.
+FrameEncoder::Pen FrameEncoder::PenFor(const ShownCell& cell) const {
+  if (IsBlankGlyph(cell.glyph) && pen_) return {pen_->foreground, cell.background, pen_->blink};
+  return {cell.foreground, cell.background, cell.blink};
+}
+
 void FrameEncoder::SetPen(Pen pen, std::string& out) {
   if (pen_ && *pen_ == pen) return;
   std::string parameters;
   if (!pen_) parameters = "0;";
-  if (!pen_ || pen_->foreground != pen.foreground) AppendColour(parameters, pen.foreground, false);
-  if (!pen_ || pen_->background != pen.background) AppendColour(parameters, pen.background, true);
+  if (!pen_ || pen_->foreground != pen.foreground)
+    AppendColourParameters(parameters, mode_, pen.foreground, false);
+  if (!pen_ || pen_->background != pen.background)
+    AppendColourParameters(parameters, mode_, pen.background, true);
   if (pen_ ? pen_->blink != pen.blink : pen.blink) parameters += pen.blink ? "5;" : "25;";
   parameters.pop_back();
   out += "\x1b[" + parameters + 'm';
   pen_ = pen;
-}
-
-// One colour as SGR parameters, followed by ';'.
-void FrameEncoder::AppendColour(std::string& out, uint8_t colour, bool background) const {
-  if (mode_ == ColourMode::kTrueColour) {
-    const Rgb& rgb = kVgaPalette[colour];
-    out += background ? "48;2;" : "38;2;";
-    for (unsigned part : {rgb.red, rgb.green, rgb.blue}) {
-      AppendNumber(out, part);
-      out += ';';
-    }
-    return;
-  }
-  const unsigned base = (background ? 40u : 30u) + (colour >= 8 ? 60u : 0u);
-  AppendNumber(out, base + AnsiColourIndex(colour & 7));
-  out += ';';
 }
 
 // The border fills what the terminal has right of and below the screen; an erase fills with

@@ -28,16 +28,19 @@ class FrameEncoder {
     friend bool operator==(const Pen&, const Pen&) = default;
   };
   struct Position {
-    unsigned column;
+    unsigned column;  // kAtRightEdge once the last column has been written
     unsigned row;
   };
+  static constexpr unsigned kAtRightEdge = kColumns;
 
   void DrawChangedCells(const Frame& frame, std::string& out);
+  unsigned ErasableRun(const Frame& frame, unsigned column, unsigned row) const;
+  void EraseRun(const Frame& frame, unsigned column, unsigned row, unsigned run, std::string& out);
   void DrawCell(const Frame& frame, unsigned column, unsigned row, std::string& out);
   void MoveTo(const Frame& frame, unsigned column, unsigned row, std::string& out);
   bool RedrawGap(const Frame& frame, unsigned column, unsigned row, std::string& out);
+  Pen PenFor(const ShownCell& cell) const;
   void SetPen(Pen pen, std::string& out);
-  void AppendColour(std::string& out, uint8_t colour, bool background) const;
   void DrawBorder(const Frame& frame, TerminalSize size, std::string& out);
   void PlaceCursor(const Frame& frame, std::string& out);
 

@@ -4,12 +4,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/device.h"
+#include "platform/terminal/colour_choice.h"
+#include "platform/terminal/lent_screen.h"
 #include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminfo_colours.h"
 
 namespace platform {
 namespace {
@@ -17,12 +20,17 @@ namespace {
 // Lives to the program's end, so that even an exit that skips CloseDisplay restores the terminal.
 std::unique_ptr<terminal::TerminalDevice> openTerminal;
 
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
 terminal::ColourMode ColourModeFromEnvironment() {
-  const char* colourTerm = std::getenv("COLORTERM");
-  if (colourTerm != nullptr &&
-      (std::strcmp(colourTerm, "truecolor") == 0 || std::strcmp(colourTerm, "24bit") == 0))
-    return terminal::ColourMode::kTrueColour;
-  return terminal::ColourMode::kAnsi16;
+  return terminal::ChooseColourMode(
+      {Variable("VANTOR_COLORS"), Variable("COLORTERM"), Variable("TERM")},
+      [](const std::string& term) {
+        return terminal::TerminfoColours(term, terminal::TerminfoDirectories());
+      });
 }
 
 // One line on stderr, named after the program; a control character of the name shows as '?'.
@@ -44,7 +52,8 @@ bool OpenTerminalDisplay(const DisplayOptions& options) {
   openTerminal.reset();
   std::string error;
   openTerminal = terminal::TerminalDevice::Open(
-      STDIN_FILENO, STDOUT_FILENO, {ColourModeFromEnvironment(), options.carryLastScreen}, error);
+      STDIN_FILENO, STDOUT_FILENO,
+      {ColourModeFromEnvironment(), options.carryLastScreen, terminal::TakeLentScreen()}, error);
   if (!openTerminal) {
     ReportRefusal(error);
     return false;

@@ -43,12 +43,13 @@ bool TerminalDevice::Take(std::string& error) {
   size_ = *size;
   rows_ = ScreenRowsFor(size_);
   raw_ = io_.RawModes();
-  if (!InstallTerminalSignals(io_.InputFd(), io_.OutputFd(), io_.NormalModes(), raw_)) {
+  if (!InstallTerminalSignals(io_.InputFd(), io_.OutputFd(), io_.NormalModes(), raw_,
+                              options_.onLentScreen)) {
     error = "cannot watch the terminal's signals";
     return false;
   }
   open_ = true;
-  TakeTerminal();
+  TakeTerminal(options_.onLentScreen ? kTakeModes : kTakeScreen);
   if (Fits(size_, rows_) || WaitUntilLargeEnough()) return true;
   options_.carryLastScreen = false;
   Close();
@@ -57,12 +58,12 @@ bool TerminalDevice::Take(std::string& error) {
   return false;
 }
 
-void TerminalDevice::TakeTerminal() {
+void TerminalDevice::TakeTerminal(std::string_view bytes) {
   {
     SignalBlock block;
     io_.SetModes(raw_);
-    io_.Write(kTakeScreen);
-    SetTerminalHeld(true);
+    io_.Write(bytes);
+    SetTerminalHolder(TerminalHolder::kProgram);
   }
   held_ = true;
   encoder_.Invalidate();
@@ -70,11 +71,11 @@ void TerminalDevice::TakeTerminal() {
   decoder_.Reset();
 }
 
-void TerminalDevice::GiveTerminalBack() {
+void TerminalDevice::GiveTerminalBack(std::string_view bytes, TerminalHolder next) {
   SignalBlock block;
-  io_.Write(kLeaveScreen);
+  io_.Write(bytes);
   io_.SetModes(io_.NormalModes());
-  SetTerminalHeld(false);
+  SetTerminalHolder(next);
   held_ = false;
 }
 
@@ -208,24 +209,29 @@ void TerminalDevice::HangUp() {
   _exit(128 + SIGHUP);
 }
 
-void TerminalDevice::Suspend() {
-  if (held_) GiveTerminalBack();
+bool TerminalDevice::Suspend() {
+  if (!held_) return false;
+  GiveTerminalBack(kKeepScreenCleared, TerminalHolder::kChild);
+  return true;
 }
 
 void TerminalDevice::Resume() {
   if (!open_ || held_) return;
-  TakeTerminal();
+  TakeTerminal(kTakeScreenAgain);
   UpdateSize();
   Paint();
 }
 
 void TerminalDevice::Close() {
   if (!open_) return;
-  if (held_) GiveTerminalBack();
+  if (held_)
+    GiveTerminalBack(options_.onLentScreen ? kKeepScreenCleared : kLeaveScreen,
+                     TerminalHolder::kNone);
   RemoveTerminalSignals();
   open_ = false;
   if (options_.carryLastScreen)
-    io_.Write(CarriedLines(bios::VideoMemory(), bios::CursorRow(), glyphs_));
+    io_.Write(CarriedLines(bios::VideoMemory(), bios::CursorRow(), glyphs_, options_.colours,
+                           bios::Blinking()));
 }
 
 KeyDecoder::Millis TerminalDevice::Now() {

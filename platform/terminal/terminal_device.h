@@ -1,9 +1,11 @@
 #pragma once
 // The display and keyboard on a real terminal: the machine's visible page drawn on the
-// alternate screen, typed bytes decoded into keystrokes.
+// alternate screen, typed bytes decoded into keystrokes. A child runs on that screen too,
+// cleared and with the terminal's modes back.
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/device.h"
 #include "platform/terminal/frame.h"
@@ -11,12 +13,15 @@
 #include "platform/terminal/glyph_match.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_io.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace platform::terminal {
 
 struct TerminalOptions {
   ColourMode colours = ColourMode::kAnsi16;
   bool carryLastScreen = false;
+  // The starter keeps its alternate screen for this program: it is neither entered nor left.
+  bool onLentScreen = false;
 };
 
 class TerminalDevice final : public Device {
@@ -30,15 +35,15 @@ class TerminalDevice final : public Device {
   uint8_t Rows() const override { return rows_; }
   void Present() override;
   bool NextKeystroke(uint16_t& keystroke, bool wait) override;
-  void Suspend() override;
+  bool Suspend() override;
   void Resume() override;
   void Close() override;
 
  private:
   TerminalDevice(int inputFd, int outputFd, TerminalOptions options);
   bool Take(std::string& error);
-  void TakeTerminal();
-  void GiveTerminalBack();
+  void TakeTerminal(std::string_view bytes);
+  void GiveTerminalBack(std::string_view bytes, TerminalHolder next);
   bool WaitUntilLargeEnough();
   void UpdateSize();
   void HandleEvents();

@@ -21,8 +21,9 @@ struct HeldTerminal {
   int output = -1;
   termios normal{};
   termios raw{};
+  bool onLentScreen = false;
   int wake[2] = {-1, -1};
-  volatile sig_atomic_t held = 0;
+  volatile sig_atomic_t holder = static_cast<sig_atomic_t>(TerminalHolder::kNone);
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
   struct sigaction previousEnding[kEndingSignals.size()]{};
@@ -30,16 +31,39 @@ struct HeldTerminal {
 };
 HeldTerminal terminal;
 
-void GiveBack() {
-  if (!terminal.held) return;
-  WriteAll(terminal.output, kLeaveScreen, sizeof kLeaveScreen - 1);
+TerminalHolder Holder() {
+  return static_cast<TerminalHolder>(terminal.holder);
+}
+
+template <unsigned long N>
+void Write(const char (&bytes)[N]) {
+  WriteAll(terminal.output, bytes, N - 1);
+}
+
+// At the program's end by a signal. A child on the program's alternate screen keeps its own
+// modes; the screen is left all the same. A program on a lent screen leaves it to its starter.
+void GiveBackForGood() {
+  if (Holder() == TerminalHolder::kChild) return Write(kLeaveScreen);
+  if (Holder() != TerminalHolder::kProgram) return;
+  if (terminal.onLentScreen)
+    Write(kGiveModesBack);
+  else
+    Write(kLeaveScreen);
+  tcsetattr(terminal.input, TCSADRAIN, &terminal.normal);
+}
+
+// While stopped the user's shell has the terminal: its own screen, whoever kept the alternate
+// one. Around a child the child does this itself.
+void GiveBackForStop() {
+  if (Holder() != TerminalHolder::kProgram) return;
+  Write(kLeaveScreen);
   tcsetattr(terminal.input, TCSADRAIN, &terminal.normal);
 }
 
 void TakeAgain() {
-  if (!terminal.held || tcgetpgrp(terminal.input) != getpgrp()) return;
+  if (Holder() != TerminalHolder::kProgram || tcgetpgrp(terminal.input) != getpgrp()) return;
   tcsetattr(terminal.input, TCSADRAIN, &terminal.raw);
-  WriteAll(terminal.output, kTakeScreen, sizeof kTakeScreen - 1);
+  Write(kTakeScreen);
 }
 
 void Wake() {
@@ -50,15 +74,15 @@ void Wake() {
 // Installed with SA_RESETHAND: raising the signal again takes its default course.
 void OnEndingSignal(int signal) {
   const int savedErrno = errno;
-  GiveBack();
-  terminal.held = 0;
+  GiveBackForGood();
+  terminal.holder = static_cast<sig_atomic_t>(TerminalHolder::kNone);
   raise(signal);
   errno = savedErrno;
 }
 
 void OnStop(int) {
   const int savedErrno = errno;
-  GiveBack();
+  GiveBackForStop();
   struct sigaction ours {};
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
@@ -120,13 +144,15 @@ void WriteAll(int fd, const char* bytes, unsigned long size) {
   }
 }
 
-bool InstallTerminalSignals(int inputFd, int outputFd, const termios& normal, const termios& raw) {
+bool InstallTerminalSignals(int inputFd, int outputFd, const termios& normal, const termios& raw,
+                            bool onLentScreen) {
   if (!MakeWakePipe()) return false;
   terminal.input = inputFd;
   terminal.output = outputFd;
   terminal.normal = normal;
   terminal.raw = raw;
-  terminal.held = 1;
+  terminal.onLentScreen = onLentScreen;
+  terminal.holder = static_cast<sig_atomic_t>(TerminalHolder::kProgram);
   for (unsigned i = 0; i < kEndingSignals.size(); ++i)
     Install(kEndingSignals[i], OnEndingSignal, SA_RESETHAND, terminal.previousEnding[i]);
   for (unsigned i = 0; i < kJobSignals.size(); ++i)
@@ -135,15 +161,15 @@ bool InstallTerminalSignals(int inputFd, int outputFd, const termios& normal, co
 }
 
 void RemoveTerminalSignals() {
-  terminal.held = 0;
+  terminal.holder = static_cast<sig_atomic_t>(TerminalHolder::kNone);
   for (unsigned i = 0; i < kEndingSignals.size(); ++i)
     sigaction(kEndingSignals[i], &terminal.previousEnding[i], nullptr);
   for (unsigned i = 0; i < kJobSignals.size(); ++i)
     sigaction(kJobSignals[i], &terminal.previousJob[i], nullptr);
 }
 
-void SetTerminalHeld(bool held) {
-  terminal.held = held ? 1 : 0;
+void SetTerminalHolder(TerminalHolder holder) {
+  terminal.holder = static_cast<sig_atomic_t>(holder);
 }
 
 int TerminalWakeFd() {

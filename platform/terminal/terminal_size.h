@@ -25,14 +25,21 @@ constexpr bool Fits(TerminalSize size, uint8_t screenRows) {
   return size.columns >= kColumns && size.rows >= screenRows;
 }
 
-// One line, cut to the terminal's width so that it never wraps into a broken screen.
+// One line that fits the terminal's width, so that it never wraps into a broken screen: the full
+// request where it fits, else the short "Enlarge to 80 x N" (at start with the way out while it
+// fits), without its spaces below 18 columns, cut only below 16.
 inline std::string EnlargeRequest(TerminalSize size, uint8_t screenRows, bool atStart) {
-  std::string line = "Please enlarge the terminal to " + std::to_string(kColumns) + " x " +
-                     std::to_string(screenRows) + " (now " + std::to_string(size.columns) + " x " +
-                     std::to_string(size.rows) + ")";
-  line += atStart ? "; Esc or Q quits." : ".";
-  if (line.size() > size.columns) line.resize(size.columns);
-  return line;
+  const std::string columns = std::to_string(kColumns), rows = std::to_string(screenRows);
+  const std::string quits = "; Esc or Q quits.";
+  const std::string full = "Please enlarge the terminal to " + columns + " x " + rows + " (now " +
+                           std::to_string(size.columns) + " x " + std::to_string(size.rows) + ")" +
+                           (atStart ? quits : ".");
+  const std::string shortForm = "Enlarge to " + columns + " x " + rows;
+  const std::string candidates[] = {full, atStart ? shortForm + quits : full, shortForm,
+                                    "Enlarge to " + columns + "x" + rows};
+  for (const std::string& line : candidates)
+    if (line.size() <= size.columns) return line;
+  return candidates[3].substr(0, size.columns);
 }
 
 }  // namespace platform::terminal

@@ -1,18 +1,118 @@
-// Bytes the terminal device sends: a full 80 x 25 screen of mixed colours painted on a fresh
-// terminal, and the frame after a one-line highlight moves down by one row (target: under 200
-// bytes). Counted for both colour modes.
+// Bytes the terminal device sends, in each colour mode: the front-end's main screen painted on a
+// fresh 80 x 25 terminal, and a Down key on it (Down and Up in turn, so every key moves the
+// highlight); and a synthetic screen of mixed colours with a highlight moving by one row.
+// Targets: first paint at most 4,005 bytes in 16 colours, 5,206 in 256 colours and 1.5 times
+// the 16-colour figure in 24-bit colour; a Down key at most 77 in 16 colours, 105 in 256.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "frontend/main_loop.h"
+#include "frontend/start_up.h"
+#include "platform/headless/headless_device.h"
+#include "platform/terminal/frame_capture.h"
 #include "platform/terminal/frame_encoder.h"
+#include "state/config_record.h"
+#include "stub/stored_field.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace platform::terminal;
 
-// A screen like the front-end's: a title bar, two panels of list rows, a status line, in a
-// dozen colour pairs.
+constexpr TerminalSize kTerminal{80, 25};
+
+// A game directory as a user keeps one: the stub with two slots filled, the default VANTOR.CFG
+// and more PWADs than the list shows, of mixed names and sizes.
+const fs::path& GameDirectory() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("vantor-bench-bytes-" + std::to_string(getpid()));
+    fs::create_directories(d);
+    std::string stub(4096, '\0');
+    stub[kStoredFieldOffset] = static_cast<char>(kStoredFieldLength);
+    for (int i = kFirstCellOffset; i < kStoredFieldEnd; ++i) stub[i] = ' ';
+    stub.replace(kFirstCellOffset, 26, "SUNLUST.WAD  ALIENS.WAD   ");
+    std::ofstream(d / "DOOM.EXE", std::ios::binary) << stub;
+    const char* names[] = {"sunlust", "aliens",  "btsx_e1", "eviternity", "scythe", "av",
+                           "hr",      "requiem", "mm",      "tnt2",       "icarus", "dtwid"};
+    for (unsigned n = 0; n < 60; ++n) {
+      const std::string name = names[n % 12] + (n < 12 ? "" : std::to_string(n)) + ".wad";
+      std::ofstream(d / name, std::ios::binary) << std::string(1000 + n * 977 % 50000, 'w');
+    }
+    uint8_t record[kConfigRecordSize];
+    ConfigRecord defaults;
+    ConfigDefaults(defaults);
+    EncodeConfigRecord(defaults, record);
+    std::ofstream(d / "VANTOR.CFG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(record), sizeof record);
+    std::atexit([] { fs::remove_all(dir); });
+    return d;
+  }();
+  return dir;
+}
+
+// The front-end started on a headless machine in the game directory, its main screen drawn.
+class MainScreen {
+ public:
+  MainScreen() {
+    fs::current_path(GameDirectory());
+    platform::InstallDevice(&device_);
+    started_ = StartUp();
+    if (started_) StartMainLoop();
+  }
+  ~MainScreen() { platform::CloseDisplay(); }
+  bool started() const { return started_; }
+  const Frame& Capture() {
+    CaptureFrame(25, glyphs_, *frame_);
+    return *frame_;
+  }
+
+ private:
+  platform::HeadlessDevice device_{25};
+  GlyphSubstitutes glyphs_;
+  std::unique_ptr<Frame> frame_ = std::make_unique<Frame>();
+  bool started_ = false;
+};
+
+void MainScreenFirstPaint(benchmark::State& state, ColourMode mode) {
+  MainScreen screen;
+  if (!screen.started()) return state.SkipWithError("StartUp refused the game directory");
+  const Frame& frame = screen.Capture();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    FrameEncoder encoder(mode);
+    std::string out;
+    encoder.Encode(frame, kTerminal, out);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void MainScreenDownKey(benchmark::State& state, ColourMode mode) {
+  MainScreen screen;
+  if (!screen.started()) return state.SkipWithError("StartUp refused the game directory");
+  FrameEncoder encoder(mode);
+  std::string out;
+  encoder.Encode(screen.Capture(), kTerminal, out);
+  size_t sent = 0;
+  bool down = true;
+  for (auto _ : state) {
+    HandleKey(down ? 208 : 200);
+    down = !down;
+    out.clear();
+    encoder.Encode(screen.Capture(), kTerminal, out);
+    sent += out.size();
+  }
+  state.counters["bytes"] =
+      benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kAvgIterations);
+}
+
+// A title bar, two panels of list rows, a status line, in a dozen colour pairs.
 Frame MixedScreen() {
   Frame frame;
   frame.rows = 25;
@@ -36,13 +136,13 @@ void Highlight(Frame& frame, unsigned row, unsigned left, unsigned width, bool o
   }
 }
 
-void FullPaint(benchmark::State& state, ColourMode mode) {
+void MixedFullPaint(benchmark::State& state, ColourMode mode) {
   const Frame frame = MixedScreen();
   size_t bytes = 0;
   for (auto _ : state) {
     FrameEncoder encoder(mode);
     std::string out;
-    encoder.Encode(frame, {80, 25}, out);
+    encoder.Encode(frame, kTerminal, out);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
@@ -50,7 +150,7 @@ void FullPaint(benchmark::State& state, ColourMode mode) {
 }
 
 // The highlight moves from row 5 to row 6 within the left panel; `width` cells wide.
-void HighlightMove(benchmark::State& state, ColourMode mode, unsigned width) {
+void MixedHighlightMove(benchmark::State& state, ColourMode mode, unsigned width) {
   Frame before = MixedScreen();
   Highlight(before, 5, 2, width, true);
   Frame after = before;
@@ -60,21 +160,30 @@ void HighlightMove(benchmark::State& state, ColourMode mode, unsigned width) {
   for (auto _ : state) {
     FrameEncoder encoder(mode);
     std::string out;
-    encoder.Encode(before, {80, 25}, out);
+    encoder.Encode(before, kTerminal, out);
     out.clear();
-    encoder.Encode(after, {80, 25}, out);
+    encoder.Encode(after, kTerminal, out);
     bytes = out.size();
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(FullPaint, ansi16, ColourMode::kAnsi16);
-BENCHMARK_CAPTURE(FullPaint, truecolour, ColourMode::kTrueColour);
-BENCHMARK_CAPTURE(HighlightMove, ansi16_14_wide, ColourMode::kAnsi16, 14u);
-BENCHMARK_CAPTURE(HighlightMove, truecolour_14_wide, ColourMode::kTrueColour, 14u);
-BENCHMARK_CAPTURE(HighlightMove, ansi16_36_wide, ColourMode::kAnsi16, 36u);
-BENCHMARK_CAPTURE(HighlightMove, truecolour_36_wide, ColourMode::kTrueColour, 36u);
+BENCHMARK_CAPTURE(MainScreenFirstPaint, colours16, ColourMode::kAnsi16);
+BENCHMARK_CAPTURE(MainScreenFirstPaint, colours256, ColourMode::kPalette256);
+BENCHMARK_CAPTURE(MainScreenFirstPaint, colours24bit, ColourMode::kTrueColour);
+BENCHMARK_CAPTURE(MainScreenDownKey, colours16, ColourMode::kAnsi16);
+BENCHMARK_CAPTURE(MainScreenDownKey, colours256, ColourMode::kPalette256);
+BENCHMARK_CAPTURE(MainScreenDownKey, colours24bit, ColourMode::kTrueColour);
+BENCHMARK_CAPTURE(MixedFullPaint, colours16, ColourMode::kAnsi16);
+BENCHMARK_CAPTURE(MixedFullPaint, colours256, ColourMode::kPalette256);
+BENCHMARK_CAPTURE(MixedFullPaint, colours24bit, ColourMode::kTrueColour);
+BENCHMARK_CAPTURE(MixedHighlightMove, colours16_14_wide, ColourMode::kAnsi16, 14u);
+BENCHMARK_CAPTURE(MixedHighlightMove, colours256_14_wide, ColourMode::kPalette256, 14u);
+BENCHMARK_CAPTURE(MixedHighlightMove, colours24bit_14_wide, ColourMode::kTrueColour, 14u);
+BENCHMARK_CAPTURE(MixedHighlightMove, colours16_36_wide, ColourMode::kAnsi16, 36u);
+BENCHMARK_CAPTURE(MixedHighlightMove, colours256_36_wide, ColourMode::kPalette256, 36u);
+BENCHMARK_CAPTURE(MixedHighlightMove, colours24bit_36_wide, ColourMode::kTrueColour, 36u);
 
 }  // namespace
 

@@ -15,7 +15,8 @@ wait_for_screen 'BOX DEMO'
 [ "$(alternate)" = 1 ] || fail "not on the alternate screen"
 e2e_screen | grep -q '╔═══' || fail "no box corner"
 e2e_screen | grep -q 'Press a key' || fail "no text in the box"
-e2e_screen -e | grep -q $'\e\\[45m' || fail "no magenta border"
+# The shell's TERM says 256 colours: VGA magenta is entry 127 of the table.
+e2e_screen -e | grep -q $'\e\\[48;5;127m' || fail "no magenta border"
 
 # A stop gives the terminal back; fg takes it again and redraws the box.
 program="$(pgrep -P "$(e2e_format '#{pane_pid}')" -x terminal_box)"

@@ -1,10 +1,11 @@
 #pragma once
 // What a program of ours may send to a terminal: printable ASCII, the UTF-8 of mapped glyphs
 // (code page 437 maps every code, controls included, to a code point from U+00A0 up, never to a
-// C0 or C1 control), CR and LF of the lines carried to the normal screen, and the CSI sequences
-// the display itself uses: cursor moves, erasing, colours, modes and the cursor's shape. Anything
-// else (a BEL, an OSC title, a bare ESC, a query the terminal would answer) could only have come
-// from a file name or a text. Header-only: the robustness tests and the checker tool share it.
+// C0 or C1 control), CR and LF (row moves, and the lines carried to the normal screen), and the CSI
+// sequences the display itself uses: cursor moves, erasing, colours, modes (set, saved, restored)
+// and the cursor's shape. Anything else (a BEL, an OSC title, a bare ESC, a query the terminal
+// would answer) could only have come from a file name or a text. Header-only: the robustness tests
+// and the checker tool share it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ struct GrammarFault {
 namespace grammar_detail {
 
 // The finals of the sequences the display sends; a reply-provoking one (n, c, t, ...) is a fault.
-constexpr std::string_view kAllowedFinals = "ABCDGHJKfhlmq";
+constexpr std::string_view kAllowedFinals = "ABCDGHJKXfhlmqrs";
 
 inline bool IsParameter(uint8_t byte) {
   return byte >= 0x30 && byte <= 0x3F;

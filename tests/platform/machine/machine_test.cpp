@@ -113,7 +113,7 @@ class EndedDevice final : public platform::Device {
   uint8_t Rows() const override { return 43; }
   void Present() override {}
   bool NextKeystroke(uint16_t&, bool) override { return false; }
-  void Suspend() override {}
+  bool Suspend() override { return false; }
   void Resume() override {}
   void Close() override {}
 };

@@ -17,8 +17,12 @@
 
 namespace {
 
+using platform::terminal::kGiveModesBack;
+using platform::terminal::kKeepScreenCleared;
 using platform::terminal::kLeaveScreen;
+using platform::terminal::kTakeModes;
 using platform::terminal::kTakeScreen;
+using platform::terminal::kTakeScreenAgain;
 using platform::terminal::TerminalDevice;
 using terminal_testing::Pty;
 
@@ -37,6 +41,12 @@ void WaitForTypedBytes(const Pty& pty) {
 void WriteText(unsigned column, unsigned row, const std::string& text) {
   for (unsigned i = 0; i < text.size(); ++i)
     bios::VideoMemory()[row * 160 + (column + i) * 2] = static_cast<uint8_t>(text[i]);
+}
+
+// Text in every cell, so that a full paint is told from a partial one by its size.
+void FillPage() {
+  for (unsigned row = 0; row < 25; ++row)
+    WriteText(0, row, std::string(80, static_cast<char>('a' + row % 26)));
 }
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
@@ -73,6 +83,7 @@ TEST(TerminalDevice, SendsOnlyTheChangedCellAfterTheFirstFrame) {
   Pty pty(80, 25);
   auto device = OpenOn(pty);
   platform::InstallDevice(device.get());
+  FillPage();
   device->Present();
   EXPECT_GT(pty.Drain().size(), 2000u);
   WriteText(0, 0, "X");
@@ -85,6 +96,7 @@ TEST(TerminalDevice, AsksForALargerTerminalWhileTooSmallAndRedrawsOnceItIs) {
   Pty pty(80, 25);
   auto device = OpenOn(pty);
   platform::InstallDevice(device.get());
+  FillPage();
   WriteText(0, 3, "kept");
   device->Present();
   pty.Drain();
@@ -132,25 +144,52 @@ TEST(TerminalDevice, GivesUpAtStartOnEscOrQWhileTooSmall) {
   }
 }
 
-TEST(TerminalDevice, SuspendHandsBackTheNormalModesAndResumeRedraws) {
+TEST(TerminalDevice, SuspendKeepsTheScreenClearedInTheNormalModesAndResumeRedraws) {
   Pty pty(80, 25);
   termios before{};
   tcgetattr(pty.slave(), &before);
   auto device = OpenOn(pty);
   platform::InstallDevice(device.get());
+  FillPage();
   device->Present();
   pty.Drain();
-  device->Suspend();
-  EXPECT_EQ(pty.Drain(), kLeaveScreen);
+  EXPECT_TRUE(device->Suspend());
+  EXPECT_EQ(pty.Drain(), kKeepScreenCleared);
   termios during{};
   tcgetattr(pty.slave(), &during);
   EXPECT_EQ(during.c_lflag, before.c_lflag);
   EXPECT_EQ(during.c_iflag, before.c_iflag);
   device->Resume();
   const std::string again = pty.Drain();
-  EXPECT_TRUE(StartsWith(again, kTakeScreen));
+  EXPECT_TRUE(StartsWith(again, kTakeScreenAgain));
+  EXPECT_EQ(again.find("\x1b[?1049"), std::string::npos);
   EXPECT_GT(again.size(), 2000u);
   platform::CloseDisplay();
+}
+
+TEST(TerminalDevice, AsksForAltAsAnEscPrefixWhileItHoldsTheTerminalAndGivesTheModesBack) {
+  const std::string save = "\x1b[?1036;1039s", set = "\x1b[?1036;1039h";
+  const std::string restore = "\x1b[?1036;1039r";
+  for (const char* bytes : {kTakeScreen, kTakeModes, kTakeScreenAgain}) {
+    const std::string take = bytes;
+    EXPECT_LT(take.find(save), take.find(set)) << "the terminal's own settings saved first";
+  }
+  for (const char* bytes : {kLeaveScreen, kKeepScreenCleared, kGiveModesBack})
+    EXPECT_NE(std::string(bytes).find(restore), std::string::npos);
+}
+
+TEST(TerminalDevice, OnALentScreenNeitherEntersNorLeavesItAndGivesItBackCleared) {
+  Pty pty(80, 25);
+  std::string error;
+  auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {{}, false, true}, error);
+  ASSERT_TRUE(device) << error;
+  platform::InstallDevice(device.get());
+  device->Present();
+  const std::string taken = pty.Drain();
+  EXPECT_TRUE(StartsWith(taken, kTakeModes));
+  EXPECT_EQ(taken.find("\x1b[?1049"), std::string::npos);
+  platform::CloseDisplay();
+  EXPECT_EQ(pty.Drain(), kKeepScreenCleared);
 }
 
 TEST(TerminalDevice, CloseCarriesTheLinesAboveTheCursorToTheNormalScreen) {
@@ -199,6 +238,33 @@ TEST(TerminalDevice, EndingSignalsRestoreTheTerminalThenEndTheProgramBySignal) {
   }
 }
 
+TEST(TerminalDevice, AnEndingSignalGivesBackWhatTheProgramTookOnALentScreenOrWithAChild) {
+  struct Case {
+    const char* name;
+    bool onLentScreen;
+    bool childRunning;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a program on a lent screen leaves it to its starter", true, false,
+       std::string(kTakeModes) + kGiveModesBack},
+      {"a starter whose child has the kept screen leaves it", false, true,
+       std::string(kTakeScreen) + kKeepScreenCleared + kLeaveScreen},
+  };
+  for (const Case& c : cases) {
+    Pty pty(80, 25);
+    const int status = InChild([&] {
+      std::string error;
+      auto device =
+          TerminalDevice::Open(pty.slave(), pty.slave(), {{}, false, c.onLentScreen}, error);
+      if (c.childRunning) device->Suspend();
+      raise(SIGTERM);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << c.name;
+    EXPECT_EQ(pty.Drain(), c.bytes) << c.name;
+  }
+}
+
 TEST(TerminalDevice, ASignalIgnoredAtStartStaysIgnored) {
   Pty pty(80, 25);
   const int status = InChild([&] {
@@ -237,6 +303,7 @@ TEST(TerminalDevice, StopGivesTheTerminalBackAndTakesItAgainWithAFullRedraw) {
     std::string error;
     auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {}, error);
     platform::InstallDevice(device.get());
+    FillPage();
     device->Present();
     // A process group without a parent in the session is not stopped; it goes on at once.
     raise(SIGTSTP);
