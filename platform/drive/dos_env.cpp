@@ -1,6 +1,8 @@
 #include "platform/dos_env.h"
 
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
@@ -46,15 +48,41 @@ std::string DosDirectory(std::string_view hostDir) {
   return relative;
 }
 
-Text DosPathList(std::string_view hostPath) {
+// The directory of the running program, without its final slash; empty when the host cannot
+// tell it.
+std::string OwnDirectory() {
+  char buffer[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (length <= 0 || length >= static_cast<ssize_t>(sizeof buffer)) return std::string();
+  std::string path(buffer, static_cast<size_t>(length));
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Whether two host directory texts name the same directory, however they are spelt.
+bool SameDirectory(std::string_view a, const std::string& b) {
+  struct stat first, second;
+  return !a.empty() && stat(std::string(a).c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The host PATH's directories, then the running program's own when PATH does not name it, so
+// that command.com and list.com installed beside the programs are found as DOS found them.
+Text DosPathList(const char* hostValue) {
+  std::string own = OwnDirectory();
+  bool ownListed = own.empty();
   std::string list;
+  std::string_view hostPath = hostValue == nullptr ? "" : hostValue;
   size_t start = 0;
-  while (start <= hostPath.size()) {
+  while (hostValue != nullptr && start <= hostPath.size()) {
     size_t colon = std::min(hostPath.find(':', start), hostPath.size());
+    std::string_view hostDir = hostPath.substr(start, colon - start);
     if (!list.empty()) list += ';';
-    list += DosDirectory(hostPath.substr(start, colon - start));
+    list += DosDirectory(hostDir);
+    ownListed = ownListed || SameDirectory(hostDir, own);
     start = colon + 1;
   }
+  if (!ownListed) list += (list.empty() ? "" : ";") + DosDirectory(own);
   return ToText(list);
 }
 
@@ -77,8 +105,8 @@ Text GetEnv(const Text& name) {
   std::string upper = UpperAscii(ToString(name));
   if (upper == "COMSPEC") return Comspec();
   const char* value = HostValue(ToString(name));
-  if (value == nullptr) return Text();
-  return upper == "PATH" ? DosPathList(value) : Text(value);
+  if (upper == "PATH") return DosPathList(value);
+  return value == nullptr ? Text() : Text(value);
 }
 
 Text FSearch(const Text& name, const Text& directoryList) {
