@@ -4,14 +4,14 @@
 #include "frontend/main_screen.h"
 #include "frontend/skill_glyphs.h"
 #include "frontend/slots.h"
-#include "state/config_file.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "screen/colour_text.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "state/config_file.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 const Text Banner =
@@ -77,12 +77,14 @@ void WriteInstallMessage() {
 }
 
 // The message stays on the screen, which the display carries over to the user's; cursor and
-// border go back to normal so that nothing of the front-end's look outlives it.
+// border go back to normal so that nothing of the front-end's look outlives it. The two
+// messages that ask for the launcher also name the command that installs it on this host.
 void RefuseStub(StubCheck check) {
   if (check == StubCheck::kMissing) WriteLine("Could Not find " + GameDirectory + "Doom.ExE");
   if (check == StubCheck::kNotWritable)
     WriteLine("Could Not open " + GameDirectory + "Doom.ExE" + " for writing");
   if (check == StubCheck::kNotTheStub) WriteInstallMessage();
+  if (check != StubCheck::kNotWritable) WriteLine("Run vantor-setup here to install the launcher.");
   ShowCursor(true);
   SetBorder(0);
 }

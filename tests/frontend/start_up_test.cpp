@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/text_string.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 
@@ -36,6 +36,7 @@ const std::vector<std::string> kInstallMessage = {
     "                   A N D",
     "",
     "VANTOR2.EXE MUST THEN BE RENAMED TO DOOM.EXE",
+    "Run vantor-setup here to install the launcher.",
     "",
 };
 
@@ -62,7 +63,8 @@ TEST_F(StartUpTest, RefusesAnythingButAWritableStubAndLeavesItAlone) {
   const RefusedStub cases[] = {
       {"missing", [](const fs::path& at) { fs::remove(at / "DOOM.EXE"); },
        [](const std::string& game) {
-         return std::vector<std::string>{"Could Not find " + game + "Doom.ExE", ""};
+         return std::vector<std::string>{"Could Not find " + game + "Doom.ExE",
+                                         "Run vantor-setup here to install the launcher.", ""};
        }},
       {"a directory",
        [](const fs::path& at) {
