@@ -65,6 +65,10 @@ std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& 
         "no IWAD found: install one (apt-get install freedoom) or name it with "
         "--iwad"};
   }
+  if (!LauncherScript(findings.engine.string(), findings.iwad.string()))
+    return Refusal{
+        "the path of the engine or the IWAD holds a newline, which a script cannot "
+        "carry; nothing changed"};
   return std::nullopt;
 }
 
