@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-          console-setup-linux chocolate-doom freedoom)
+          console-setup-linux chocolate-doom freedoom debhelper dpkg-dev lintian)
 
 missing=()
 for p in "${packages[@]}"; do

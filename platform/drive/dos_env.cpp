@@ -1,14 +1,13 @@
 #include "platform/dos_env.h"
 
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <string_view>
 
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/own_directory.h"
 #include "platform/process/interpreter_search.h"
 #include "platform/text_string.h"
 
@@ -48,24 +47,6 @@ std::string DosDirectory(std::string_view hostDir) {
   return relative;
 }
 
-// The directory of the running program, without its final slash; empty when the host cannot
-// tell it.
-std::string OwnDirectory() {
-  char buffer[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-  if (length <= 0 || length >= static_cast<ssize_t>(sizeof buffer)) return std::string();
-  std::string path(buffer, static_cast<size_t>(length));
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-// Whether two host directory texts name the same directory, however they are spelt.
-bool SameDirectory(std::string_view a, const std::string& b) {
-  struct stat first, second;
-  return !a.empty() && stat(std::string(a).c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 // The host PATH's directories, then the running program's own when PATH does not name it, so
 // that command.com and list.com installed beside the programs are found as DOS found them.
 Text DosPathList(const char* hostValue) {
@@ -79,7 +60,7 @@ Text DosPathList(const char* hostValue) {
     std::string_view hostDir = hostPath.substr(start, colon - start);
     if (!list.empty()) list += ';';
     list += DosDirectory(hostDir);
-    ownListed = ownListed || SameDirectory(hostDir, own);
+    ownListed = ownListed || SameHostDirectory(hostDir, own);
     start = colon + 1;
   }
   if (!ownListed) list += (list.empty() ? "" : ";") + DosDirectory(own);
