@@ -5,9 +5,34 @@
 
 namespace engine {
 
-DirectoryEntry InspectEntry(const std::filesystem::path& path) {
-  namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+fs::path EntryInAnyCase(const fs::path& directory, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(directory / name, error))) return directory / name;
+  fs::path found = directory / name;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+    std::string entryName = entry.path().filename().string();
+    if (UpperAscii(entryName) == name &&
+        (found.filename() == name || entryName < found.filename().string()))
+      found = entry.path();
+  }
+  return found;
+}
+
+}  // namespace
+
+DirectoryEntry InspectEntry(const fs::path& directory, const std::string& name) {
   DirectoryEntry entry;
+  const fs::path path = EntryInAnyCase(directory, name);
   entry.path = path;
   std::error_code error;
   fs::file_status own = fs::symlink_status(path, error);

@@ -20,6 +20,9 @@ struct DirectoryEntry {
   bool launcherScript = false;  // a script vantor-setup wrote
 };
 
-DirectoryEntry InspectEntry(const std::filesystem::path& path);
+// The entry of the directory whose name is the upper-case name in any letter case (the
+// platform finds it by that DOS name), the exact name first; the path names the upper-case
+// name when there is none.
+DirectoryEntry InspectEntry(const std::filesystem::path& directory, const std::string& name);
 
 }  // namespace engine

@@ -74,10 +74,10 @@ std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& 
 
 std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
   const fs::path& dir = request.directory;
-  findings.doom = InspectEntry(dir / "DOOM.EXE");
-  findings.doomO = InspectEntry(dir / "DOOM_O.EXE");
-  findings.setup = InspectEntry(dir / "SETUP.EXE");
-  findings.serSetUp = InspectEntry(dir / "SERSETUP.EXE");
+  findings.doom = InspectEntry(dir, "DOOM.EXE");
+  findings.doomO = InspectEntry(dir, "DOOM_O.EXE");
+  findings.setup = InspectEntry(dir, "SETUP.EXE");
+  findings.serSetUp = InspectEntry(dir, "SERSETUP.EXE");
   std::error_code error;
   if (fs::exists(dir, error) && !fs::is_directory(dir, error))
     return Refusal{Shown(dir.string()) + " is not a directory"};
@@ -150,7 +150,9 @@ class Installer {
       Say("DOOM.EXE", "the launcher, unchanged");
       return true;
     }
-    if (auto reason = ReplaceFile(doom.path, bytes)) return Fail(reason);
+    // The renamed game's name, in whatever letter case, is free: the launcher takes DOS's.
+    const fs::path target = gameRenamed_ ? request_.directory / "DOOM.EXE" : doom.path;
+    if (auto reason = ReplaceFile(target, bytes)) return Fail(reason);
     Say("DOOM.EXE",
         older ? "the launcher, updated with its nine PWAD slots kept" : "the launcher, installed");
     return true;
@@ -167,12 +169,13 @@ class Installer {
   bool MayReplace(const DirectoryEntry& entry, bool ours) {
     if (!entry.present || ours) return true;
     if (request_.force) return true;
-    Say(entry.path.filename().string(), "kept: not written by vantor-setup (--force replaces it)");
+    Say(Shown(entry.path.filename().string()),
+        "kept: not written by vantor-setup (--force replaces it)");
     return false;
   }
 
   bool WriteScript(const DirectoryEntry& entry, const fs::path& program, const std::string& what) {
-    const std::string name = entry.path.filename().string();
+    const std::string name = Shown(entry.path.filename().string());
     if (!MayReplace(entry, entry.launcherScript)) return true;
     std::optional<std::string> script = LauncherScript(program.string(), found_.iwad.string());
     if (!script) return Fail("a path holding a newline cannot be written into " + name);
@@ -229,7 +232,7 @@ class Installer {
 
   bool KeepDosPrograms() {
     for (const DirectoryEntry* entry : {&found_.setup, &found_.serSetUp}) {
-      const std::string name = entry->path.filename().string();
+      const std::string name = Shown(entry->path.filename().string());
       if (entry->present)
         Say(name, entry->kind == ExecutableKind::kDosProgram ? "the DOS game's own, kept"
                                                              : "kept as it is");

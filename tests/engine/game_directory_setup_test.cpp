@@ -83,17 +83,23 @@ TEST_F(GameDirectorySetup, RunningAgainChangesNothingThatIsRight) {
                    Start()}));
 }
 
+// Found by its DOS name, as the front-end finds it: in any letter case.
 TEST_F(GameDirectorySetup, TheGamesOwnDoomExeBecomesDoomOExe) {
   InstallChocolate();
   const std::string game = "#!/bin/sh\necho the game itself\n";
-  root.Write("game/DOOM.EXE", game);
-  ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
-  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
-  EXPECT_EQ(lines[0], "DOOM_O.EXE: the game, renamed from DOOM.EXE");
-  EXPECT_EQ(lines[1], "DOOM.EXE: the launcher, installed");
-  ASSERT_EQ(Run(), 0) << "the renamed game is kept on the next run";
-  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
+  for (const char* name : {"DOOM.EXE", "doom.exe"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(Game(""));
+    root.Write(std::string("game/") + name, game);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
+    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+    EXPECT_EQ(Snapshot(Game("")).size(), 4u) << "nothing beside the four programs";
+    EXPECT_EQ(lines[0], "DOOM_O.EXE: the game, renamed from DOOM.EXE");
+    EXPECT_EQ(lines[1], "DOOM.EXE: the launcher, installed");
+    ASSERT_EQ(Run(), 0) << "the renamed game is kept on the next run";
+    EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
+  }
 }
 
 TEST_F(GameDirectorySetup, AForeignDoomExeBesideAForeignDoomOExeIsRefusedWithNothingChanged) {
