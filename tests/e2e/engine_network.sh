@@ -63,6 +63,8 @@ e2e_start $(player_env 1) -- "$e2e_tmp/run.sh" "$e2e_tmp/game1"
 wait_for_screen "NETMAP" 20
 e2e_keys Space t
 wait_in_history e2e "hosting the game on UDP port 2342" 20
+# The second player dials only once the server is up and the host has joined it.
+wait_in_history e2e "Connected to local server" 60
 
 second_start
 wait_in_history second "NETMAP" 20
