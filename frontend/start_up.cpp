@@ -88,12 +88,14 @@ void WriteInstallMessage() {
 }
 
 // The message stays on the screen, which the display carries over to the user's; cursor and
-// border go back to normal so that nothing of the front-end's look outlives it.
+// border go back to normal so that nothing of the front-end's look outlives it. The two
+// messages that ask for the launcher also name the command that installs it on this host.
 void RefuseStub(StubCheck check) {
   if (check == StubCheck::kMissing) WriteLine("Could Not find " + GameDirectory + "Doom.ExE");
   if (check == StubCheck::kNotWritable)
     WriteLine("Could Not open " + GameDirectory + "Doom.ExE" + " for writing");
   if (check == StubCheck::kNotTheStub) WriteInstallMessage();
+  if (check != StubCheck::kNotWritable) WriteLine("Run vantor-setup here to install the launcher.");
   ShowCursor(true);
   SetBorder(kBlack);
 }

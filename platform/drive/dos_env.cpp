@@ -7,6 +7,7 @@
 
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/own_directory.h"
 #include "platform/process/interpreter_search.h"
 #include "platform/text_string.h"
 
@@ -46,15 +47,23 @@ std::string DosDirectory(std::string_view hostDir) {
   return relative;
 }
 
-Text DosPathList(std::string_view hostPath) {
+// The host PATH's directories, then the running program's own when PATH does not name it, so
+// that command.com and list.com installed beside the programs are found as DOS found them.
+Text DosPathList(const char* hostValue) {
+  std::string own = OwnDirectory();
+  bool ownListed = own.empty();
   std::string list;
+  std::string_view hostPath = hostValue == nullptr ? "" : hostValue;
   size_t start = 0;
-  while (start <= hostPath.size()) {
+  while (hostValue != nullptr && start <= hostPath.size()) {
     size_t colon = std::min(hostPath.find(':', start), hostPath.size());
+    std::string_view hostDir = hostPath.substr(start, colon - start);
     if (!list.empty()) list += ';';
-    list += DosDirectory(hostPath.substr(start, colon - start));
+    list += DosDirectory(hostDir);
+    ownListed = ownListed || SameHostDirectory(hostDir, own);
     start = colon + 1;
   }
+  if (!ownListed) list += (list.empty() ? "" : ";") + DosDirectory(own);
   return ToText(list);
 }
 
@@ -77,8 +86,8 @@ Text GetEnv(const Text& name) {
   std::string upper = UpperAscii(ToString(name));
   if (upper == "COMSPEC") return Comspec();
   const char* value = HostValue(ToString(name));
-  if (value == nullptr) return Text();
-  return upper == "PATH" ? DosPathList(value) : Text(value);
+  if (upper == "PATH") return DosPathList(value);
+  return value == nullptr ? Text() : Text(value);
 }
 
 Text FSearch(const Text& name, const Text& directoryList) {

@@ -11,6 +11,7 @@
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/own_directory.h"
 #include "platform/text_string.h"
 
 namespace platform::shell {
@@ -35,6 +36,11 @@ std::vector<std::string> SearchDirectories() {
     if (colon > start) dirs.emplace_back(list.substr(start, colon - start));
     start = colon + 1;
   }
+  std::string own = OwnDirectory();
+  if (!own.empty() && std::none_of(dirs.begin() + 1, dirs.end(), [&](const std::string& dir) {
+        return SameHostDirectory(dir, own);
+      }))
+    dirs.push_back(own);
   return dirs;
 }
 

@@ -13,7 +13,7 @@ struct FoundCommand {
 };
 
 // A name with a directory is looked for there only; a bare name in the current directory, then
-// along the host PATH. Without an extension it is tried as .COM, .EXE and .BAT, then as it
+// along the host PATH, then beside command.com itself (the PATH DOS programs are told). Without an extension it is tried as .COM, .EXE and .BAT, then as it
 // stands when that is an executable host file.
 std::optional<FoundCommand> FindCommand(const Text& name);
 

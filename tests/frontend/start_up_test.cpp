@@ -40,6 +40,7 @@ const std::vector<std::string> kInstallMessage = {
     "                   A N D",
     "",
     "VANTOR2.EXE MUST THEN BE RENAMED TO DOOM.EXE",
+    "Run vantor-setup here to install the launcher.",
     "",
 };
 
@@ -66,7 +67,8 @@ TEST_F(StartUpTest, RefusesAnythingButAWritableStubAndLeavesItAlone) {
   const RefusedStub cases[] = {
       {"missing", [](const fs::path& at) { fs::remove(at / "DOOM.EXE"); },
        [](const std::string& game) {
-         return std::vector<std::string>{"Could Not find " + game + "Doom.ExE", ""};
+         return std::vector<std::string>{"Could Not find " + game + "Doom.ExE",
+                                         "Run vantor-setup here to install the launcher.", ""};
        }},
       {"a directory",
        [](const fs::path& at) {

@@ -37,11 +37,39 @@ TEST_F(EnvTest, NamesMatchInAnyCaseAndOtherValuesAreTheHosts) {
   EXPECT_EQ(dos::GetEnv("VANTOR_TEST_UNSET_NAME"), Text());
 }
 
-TEST_F(EnvTest, PathIsToldAsDosDirectories) {
+// The running program's own directory as PATH tells it when the host PATH names only it.
+std::string OwnDirectoryAsTold() {
+  ScopedVariable path("PATH", fs::read_symlink("/proc/self/exe").parent_path().string());
+  return ToString(dos::GetEnv("PATH"));
+}
+
+TEST_F(EnvTest, PathIsToldAsDosDirectoriesWithTheProgramsOwnLast) {
   MakeDirectory("Long Name");
   std::string top = ToString(dos::CurrentDirectory());
+  std::string own = OwnDirectoryAsTold();
+  ASSERT_EQ(own.find(';'), std::string::npos) << own;
   ScopedVariable path("PATH", (dir_.path() / "Long Name").string() + ":/:bin/local:");
-  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG_N~1;C:\\;bin\\local;."));
+  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG_N~1;C:\\;bin\\local;.;" + own));
+}
+
+TEST_F(EnvTest, ProgramsOwnDirectoryIsNotAddedWhenPathHoldsItAlreadyInAnySpelling) {
+  const fs::path own = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string told = OwnDirectoryAsTold();
+  struct Case {
+    std::string hostPath, expected;
+  };
+  const Case cases[] = {
+      {"/:" + own.string(), "C:\\;" + told},
+      {own.string() + "/:/", told + ";C:\\"},
+      {"/", "C:\\;" + told},
+  };
+  for (const Case& c : cases) {
+    ScopedVariable path("PATH", c.hostPath);
+    EXPECT_EQ(ToString(dos::GetEnv("PATH")), c.expected) << c.hostPath;
+  }
+  ScopedVariable restored("PATH", "");
+  unsetenv("PATH");
+  EXPECT_EQ(ToString(dos::GetEnv("PATH")), told);
 }
 
 TEST_F(EnvTest, ToldPathKeepsNamingItsDirectoriesWhenASiblingMovesTheAliases) {
@@ -49,9 +77,10 @@ TEST_F(EnvTest, ToldPathKeepsNamingItsDirectoriesWhenASiblingMovesTheAliases) {
   Touch("viewer tools b/list.com");
   ScopedVariable path("PATH", (dir_.path() / "viewer tools b").string());
   const Text told = dos::GetEnv("PATH");
-  ASSERT_TRUE(ToString(told).ends_with("\\VIEWER~1")) << told;
+  const Text first = told.Copy(0, static_cast<unsigned>(told.FindChar(';')));
+  ASSERT_TRUE(ToString(first).ends_with("\\VIEWER~1")) << told;
   MakeDirectory("viewer tools a");  // sorts first: VIEWER~1 is now its alias
-  EXPECT_EQ(dos::FSearch("LIST.COM", told), told + "\\LIST.COM");
+  EXPECT_EQ(dos::FSearch("LIST.COM", told), first + "\\LIST.COM");
 }
 
 TEST_F(EnvTest, ComspecFromTheHostWhenSet) {

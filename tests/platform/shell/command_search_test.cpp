@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "tests/platform/shell/shell_fixture.h"
@@ -66,6 +68,23 @@ TEST_F(CommandSearchTest, CurrentDirectoryBeforePath) {
   auto onPath = platform::shell::FindCommand("record_run");
   ASSERT_TRUE(onPath.has_value());
   EXPECT_EQ(fs::path(onPath->hostPath), fs::path(VANTOR_BIN_DIR) / "record_run");
+}
+
+// command.com finds the programs installed beside it (list.com) wherever the host PATH points,
+// after the PATH's own.
+TEST_F(CommandSearchTest, ItsOwnDirectoryComesLastAfterThePath) {
+  testing_support::TempDir elsewhere;
+  const char* old = std::getenv("PATH");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("PATH", elsewhere.path().c_str(), 1);
+  auto beside = platform::shell::FindCommand("LIST");
+  elsewhere.Write("list.com", "");
+  auto alongPath = platform::shell::FindCommand("LIST");
+  setenv("PATH", saved.c_str(), 1);
+  ASSERT_TRUE(beside.has_value());
+  EXPECT_EQ(fs::path(beside->hostPath), fs::path(VANTOR_BIN_DIR) / "list.com");
+  ASSERT_TRUE(alongPath.has_value());
+  EXPECT_EQ(fs::path(alongPath->hostPath), elsewhere.path() / "list.com");
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The Debian package: built from a copy of the tree, checked by lintian, unpacked into a scratch
+# root; its vantor-setup sets up a game directory there and its vantor runs in it, "I" (LIST.COM
+# found beside the installed programs) included, with nothing of the build on PATH.
+source "$(dirname "$0")/engine_lib.bash"
+
+for tool in dpkg-buildpackage dh lintian; do
+  command -v "$tool" >/dev/null || fail "needs $tool (scripts/install-deps.sh installs it)"
+done
+require_programs make_wad
+
+TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=2 "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" \
+  >/dev/null || fail "the package did not build"
+deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
+lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
+  fail "lintian: $(cat "$e2e_tmp/lintian.log")"
+
+root="$e2e_tmp/root"
+dpkg -x "$deb" "$root"
+for program in vantor vantor2 command.com list.com vantor-setup vantor-sersetup; do
+  [ -x "$root/usr/lib/vantor/$program" ] || fail "/usr/lib/vantor/$program is missing"
+done
+for link in vantor vantor-setup; do
+  [ -L "$root/usr/games/$link" ] && [ "$(readlink "$root/usr/games/$link")" = "../lib/vantor/$link" ] ||
+    fail "/usr/games/$link is not a link to /usr/lib/vantor/$link"
+done
+for page in vantor vantor-setup; do
+  [ -f "$root/usr/share/man/man6/$page.6.gz" ] || fail "the man page $page(6) is missing"
+done
+
+game="$e2e_tmp/game"
+"$root/usr/games/vantor-setup" "$game" >"$e2e_tmp/setup.log" ||
+  fail "the installed vantor-setup failed: $(cat "$e2e_tmp/setup.log")"
+cmp -s "$game/DOOM.EXE" "$root/usr/lib/vantor/vantor2" || fail "DOOM.EXE is not the installed stub"
+[ "$(readlink "$game/SERSETUP.EXE")" = "$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-sersetup" ] ||
+  fail "SERSETUP.EXE is not a link to the installed SerSetUp"
+
+"$VANTOR_BIN_DIR/make_wad" "$game/INFO.WAD" --text "TITLE=info" >/dev/null
+printf 'Shown by the installed LIST.COM\r\n' >"$game/INFO.TXT"
+cat >"$e2e_tmp/run.sh" <<'SCRIPT'
+cd "$1" || exit 1
+vantor
+SCRIPT
+e2e_start "PATH=$root/usr/games:/usr/bin:/bin" -- "$e2e_tmp/run.sh" "$game"
+wait_for_screen "INFO" 20
+e2e_keys i
+wait_for_screen "Shown by the installed LIST.COM" 20
+e2e_keys Escape
+wait_for_screen "Run Doom Setup" 20
+echo "ok: $(basename "$deb") builds, passes lintian and runs from its scratch root"
