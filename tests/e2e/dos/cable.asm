@@ -17,19 +17,8 @@ org 100h
 .peer_there:
   mov si, line
   call serial_send
-  mov di, received
-.receive:
-  call serial_receive
+  call receive_line
   jc fail2
-  mov [di], al
-  inc di
-  cmp al, 10
-  jne .receive
-  mov si, line_name
-  mov dx, received
-  mov cx, di
-  sub cx, dx
-  call write_file
   call linger
   mov al, 0
   jmp quit
@@ -45,4 +34,5 @@ line db 'HELLO OVER THE CABLE', 13, 10, 0
 line_name db 'LINE.TXT', 0
 %include "serial.inc"
 %include "tailfile.inc"
+%include "receive_line.inc"
 received:
