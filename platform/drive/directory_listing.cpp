@@ -77,7 +77,10 @@ bool SettledLongEnough(const struct stat& st) {
   return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
 }
 
+unsigned directoryReads = 0;
+
 std::vector<std::string> ReadHostNames(const std::string& hostDir, uint16_t& error) {
+  ++directoryReads;
   std::vector<std::string> names;
   DIR* dir = opendir(hostDir.c_str());  // glibc opens it close-on-exec
   if (dir == nullptr) {
@@ -151,7 +154,24 @@ void Remember(const std::string& hostDir, const struct stat& st,
     cache.erase(hostDir);
 }
 
+std::shared_ptr<const dos::DirectoryListing> KeptFor(const std::string& hostDir,
+                                                     const struct stat& st) {
+  auto found = Cache().find(hostDir);
+  if (found != Cache().end() && found->second.stamp == StampOf(st)) return found->second.listing;
+  return nullptr;
+}
+
 }  // namespace
+
+std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& hostDir) {
+  struct stat st;
+  if (Cache().empty() || stat(hostDir.c_str(), &st) != 0) return nullptr;
+  return KeptFor(hostDir, st);
+}
+
+unsigned DirectoryReads() {
+  return directoryReads;
+}
 
 std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,
                                                            uint16_t& error) {
@@ -164,8 +184,7 @@ std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& ho
   if (!S_ISDIR(st.st_mode)) return error = kPathNotFound, nullptr;
   // The owner's read bit decides, also for root, as a DOS drive has no super-user.
   if ((st.st_mode & S_IRUSR) == 0) return error = kAccessDenied, nullptr;
-  auto found = Cache().find(hostDir);
-  if (found != Cache().end() && found->second.stamp == StampOf(st)) return found->second.listing;
+  if (auto kept = KeptFor(hostDir, st)) return kept;
   auto listing = ReadListing(hostDir, error);
   if (listing != nullptr) Remember(hostDir, st, listing);
   return listing;

@@ -41,7 +41,7 @@ TEST_F(EnvTest, PathIsToldAsDosDirectories) {
   MakeDirectory("Long Name");
   std::string top = ToString(dos::CurrentDirectory());
   ScopedVariable path("PATH", (dir_.path() / "Long Name").string() + ":/:bin/local:");
-  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG_N~1;C:\\;bin\\local;."));
+  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG~3FM;C:\\;bin\\local;."));
 }
 
 TEST_F(EnvTest, ToldPathKeepsNamingItsDirectoriesWhenASiblingMovesTheAliases) {
@@ -49,8 +49,8 @@ TEST_F(EnvTest, ToldPathKeepsNamingItsDirectoriesWhenASiblingMovesTheAliases) {
   Touch("viewer tools b/list.com");
   ScopedVariable path("PATH", (dir_.path() / "viewer tools b").string());
   const Text told = dos::GetEnv("PATH");
-  ASSERT_TRUE(ToString(told).ends_with("\\VIEWER~1")) << told;
-  MakeDirectory("viewer tools a");  // sorts first: VIEWER~1 is now its alias
+  ASSERT_TRUE(ToString(told).ends_with("\\VIEW~1H6")) << told;
+  MakeDirectory("viewer tools a43181");  // sorts first and clashes: VIEW~1H6 is now its alias
   EXPECT_EQ(dos::FSearch("LIST.COM", told), told + "\\LIST.COM");
 }
 

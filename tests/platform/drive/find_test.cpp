@@ -20,8 +20,8 @@ TEST_F(FindTest, ListsDosNamesInByteOrderAfterDotEntries) {
   Touch("eviternity.wad");
   Touch("eviternity.txt");
   EXPECT_EQ(FindAll("*.*", dos::kAnyFile),
-            (Names{".", "..", "ALPHA.WAD", "EVITER~1.TXT", "EVITER~1.WAD", "ZETA.WAD"}));
-  EXPECT_EQ(FindAll("*.WAD", dos::kAnyFile), (Names{"ALPHA.WAD", "EVITER~1.WAD", "ZETA.WAD"}));
+            (Names{".", "..", "ALPHA.WAD", "EVIT~ELQ.TXT", "EVIT~ELQ.WAD", "ZETA.WAD"}));
+  EXPECT_EQ(FindAll("*.WAD", dos::kAnyFile), (Names{"ALPHA.WAD", "EVIT~ELQ.WAD", "ZETA.WAD"}));
 }
 
 TEST_F(FindTest, AttributeMaskTable) {
@@ -37,10 +37,10 @@ TEST_F(FindTest, AttributeMaskTable) {
   const Case cases[] = {
       {0, {"LOCKED.TXT", "PLAIN.TXT"}},
       {dos::kReadOnly | dos::kArchive, {"LOCKED.TXT", "PLAIN.TXT"}},
-      {dos::kHidden, {"HIDDEN~1", "LOCKED.TXT", "PLAIN.TXT"}},
+      {dos::kHidden, {"HIDD~OFT", "LOCKED.TXT", "PLAIN.TXT"}},
       {dos::kDirectory, {".", "..", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
       {dos::kVolumeLabel, {"LOCKED.TXT", "PLAIN.TXT"}},
-      {dos::kAnyFile, {".", "..", "HIDDEN~1", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
+      {dos::kAnyFile, {".", "..", "HIDD~OFT", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
   };
   for (const Case& c : cases) EXPECT_EQ(FindAll("*", c.mask), c.expected) << int{c.mask};
 }

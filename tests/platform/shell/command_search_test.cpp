@@ -32,7 +32,7 @@ TEST_F(CommandSearchTest, SearchOrderTable) {
        false},
       {"bare name must be executable", {"x"}, {}, "x", "", false},
       {"extension given", {"list.com", "list.exe"}, {}, "LIST.EXE", "list.exe", false},
-      {"by DOS alias", {"eviternity.bat"}, {}, "EVITER~1", "eviternity.bat", true},
+      {"by DOS alias", {"eviternity.bat"}, {}, "EVIT~ELQ", "eviternity.bat", true},
       {"in a directory only there", {"sub/x.bat"}, {"x.com"}, "SUB\\X", "x.bat", true},
       {"a directory is no program", {"d.com/inner"}, {}, "D", "", false},
   };
