@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/drive/directory_listing.h"
 #include "tests/platform/shell/shell_fixture.h"
 
 namespace shell_tests {
@@ -66,6 +67,21 @@ TEST_F(CommandSearchTest, CurrentDirectoryBeforePath) {
   auto onPath = platform::shell::FindCommand("record_run");
   ASSERT_TRUE(onPath.has_value());
   EXPECT_EQ(fs::path(onPath->hostPath), fs::path(VANTOR_BIN_DIR) / "record_run");
+}
+
+// The stub's command and the slot's engine are their own DOS names: found without reading a
+// game directory of thousands of WADs.
+TEST_F(CommandSearchTest, OwnDosNamesAreFoundWithoutReadingTheDirectory) {
+  for (unsigned n = 0; n < 4000; ++n) dir_.Write("p" + std::to_string(n) + ".wad", "");
+  Executable("DOOM.EXE");
+  Executable("DOOM_O.EXE");
+  const unsigned before = platform::drive::DirectoryReads();
+  for (const char* command : {"DOOM", "Doom_O"}) {
+    auto found = platform::shell::FindCommand(command);
+    ASSERT_TRUE(found.has_value()) << command;
+    EXPECT_EQ(fs::path(found->hostPath).parent_path(), dir_.path()) << command;
+  }
+  EXPECT_EQ(platform::drive::DirectoryReads(), before);
 }
 
 }  // namespace
