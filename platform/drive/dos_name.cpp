@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 namespace platform::drive {
 namespace {
@@ -127,32 +129,55 @@ std::string PlainAliasBase(const AliasParts& parts) {
   return AliasBase(parts, 0, parts.hash % ValuesOf(0));
 }
 
+// The DOS names given so far, as indices into the names: an open-addressing table, as a
+// directory of thousands of entries looks up a name or more for each of them.
+class TakenNames {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  explicit TakenNames(const std::vector<std::string>& names)
+      : names_(names), slots_(TableSize(names.size()), kNone) {}
+  // The entry that holds the name, or kNone; the caller may put another entry in its place.
+  uint32_t& HolderOf(std::string_view name) { return slots_[SlotOf(name)]; }
+
+ private:
+  // Every entry holds one name at most, so the table stays at most half full.
+  static size_t TableSize(size_t count) { return std::bit_ceil(std::max<size_t>(2 * count, 16)); }
+  size_t SlotOf(std::string_view name) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask)
+      if (slots_[slot] == kNone || names_[slots_[slot]] == name) return slot;
+  }
+  const std::vector<std::string>& names_;
+  std::vector<uint32_t> slots_;
+};
+
 class Aliases {
  public:
   Aliases(const std::vector<std::string>& hostNames, std::vector<std::string>& names)
-      : hostNames_(hostNames), names_(names) {
-    taken_.reserve(2 * names.size());
+      : hostNames_(hostNames), names_(names), taken_(names) {
     owners_.reserve(2 * names.size());
   }
 
   // Every valid name claimed by host names that differ in letter case only goes to the one that
   // keeps it; returns the others.
   std::vector<uint32_t> KeepValidNames() {
-    std::unordered_map<std::string, uint32_t> holders;
-    holders.reserve(hostNames_.size());
     std::vector<uint32_t> needAlias;
     for (uint32_t i = 0; i < hostNames_.size(); ++i) {
       if (!IsValidDosName(hostNames_[i])) {
         needAlias.push_back(i);
         continue;
       }
-      auto [held, fresh] = holders.try_emplace(UpperAscii(hostNames_[i]), i);
-      if (fresh) continue;
-      bool keeps = KeepsNameBefore(hostNames_[i], hostNames_[held->second]);
-      needAlias.push_back(keeps ? held->second : i);
-      if (keeps) held->second = i;
+      names_[i] = UpperAscii(hostNames_[i]);
+      uint32_t& holder = taken_.HolderOf(names_[i]);
+      if (holder == TakenNames::kNone) {
+        holder = i;
+        continue;
+      }
+      uint32_t loser =
+          KeepsNameBefore(hostNames_[i], hostNames_[holder]) ? std::exchange(holder, i) : i;
+      names_[loser].clear();
+      needAlias.push_back(loser);
     }
-    for (auto& [name, holder] : holders) taken_.insert(names_[holder] = name);
     return needAlias;
   }
 
@@ -179,8 +204,10 @@ class Aliases {
  private:
   bool TakeIfFree(const AliasParts& parts, const std::string& base) {
     std::string name = base + parts.extension;
-    if (!taken_.insert(name).second) return false;
+    uint32_t& holder = taken_.HolderOf(name);
+    if (holder != TakenNames::kNone) return false;
     names_[parts.entry] = std::move(name);
+    holder = parts.entry;
     return true;
   }
 
@@ -213,7 +240,7 @@ class Aliases {
 
   const std::vector<std::string>& hostNames_;
   std::vector<std::string>& names_;
-  std::unordered_set<std::string> taken_;                  // every DOS name given so far
+  TakenNames taken_;
   std::unordered_map<uint64_t, std::string_view> owners_;  // alias base -> its host base
   std::unordered_map<uint64_t, uint64_t> used_;            // by form start and form
 };
