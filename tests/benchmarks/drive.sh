@@ -5,7 +5,7 @@
 # to its drawn main screen against `ls -lU` with 10,000 WADs, the same start-up in a directory
 # changed within the last 2 s (with the directory reads it makes, where strace is installed), the
 # start-up under a parent of 10,000 other entries against a plain one, and `command.com /C Doom_O`
-# in a game directory of 10,000 WADs against an empty one.
+# in a game directory of 10,000 WADs against an empty one, with and without an alias to resolve.
 # Usage: tests/benchmarks/drive.sh BIN_DIR [RUNS]
 set -euo pipefail
 bin=$(realpath "${1:?bin directory of a build}")
@@ -76,6 +76,8 @@ make_game() {
 }
 
 make_game "$dir/game" 10000
+: >"$dir/game/eviternity.wad"  # named by its alias, EVIT~ELQ.WAD
+make_game "$dir/fresh" 10000  # the same, changed before each of its starts
 make_game "$dir/empty" 0
 mkdir -p "$dir/plain" "$dir/crowd"
 make_game "$dir/plain/game" 5
@@ -83,7 +85,7 @@ make_game "$dir/crowd/game" 5
 for i in $(seq 1 10000); do : >"$dir/crowd/other entry $i"; done
 sleep 2.1
 
-ls_runs=() settled=() changed=() plain=() crowd=() com_empty=() com_full=()
+ls_runs=() settled=() changed=() plain=() crowd=() com_empty=() com_full=() com_alias=()
 for ((i = 0; i < runs; i++)); do
   ls_runs+=("$("$tts" "" ls -lU "$dir/game")")
   settled+=("$(start_in "$dir/game")")
@@ -91,10 +93,9 @@ for ((i = 0; i < runs; i++)); do
   crowd+=("$(start_in "$dir/crowd/game")")
   com_empty+=("$(run_in "$dir/empty" "" "$bin/command.com" /C Doom_O)")
   com_full+=("$(run_in "$dir/game" "" "$bin/command.com" /C Doom_O)")
-done
-for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then : >"$dir/game/CHANGED.TXT"; else rm -f "$dir/game/CHANGED.TXT"; fi
-  changed+=("$(start_in "$dir/game")")
+  com_alias+=("$(run_in "$dir/game" "" "$bin/command.com" /C Doom_O -file EVIT~ELQ.WAD)")
+  if ((i % 2 == 0)); then : >"$dir/fresh/CHANGED.TXT"; else rm -f "$dir/fresh/CHANGED.TXT"; fi
+  changed+=("$(start_in "$dir/fresh")")
 done
 
 echo
@@ -106,21 +107,22 @@ row "start-up, game directory under a plain parent" plain
 row "start-up, game directory under 10000 other entries" crowd
 row "command.com /C Doom_O, empty game directory" com_empty
 row "command.com /C Doom_O, 10000 WADs" com_full
+row "command.com /C Doom_O -file EVIT~ELQ.WAD, 10000 WADs" com_alias
 echo "ratio start-up settled / ls -lU:                 $(ratio settled ls_runs)"
 echo "ratio start-up changed / settled:                $(ratio changed settled)"
 echo "start-up under 10000 other entries - plain:      $(awk -v a="$(median crowd)" -v b="$(median plain)" 'BEGIN { printf "%+.2f ms", a - b }')"
 echo "ratio command.com /C Doom_O, 10000 WADs / empty: $(ratio com_full com_empty)"
+echo "one listing for an alias, 10000 WADs:             $(awk -v a="$(median com_alias)" -v b="$(median com_full)" 'BEGIN { printf "%+.2f ms", a - b }')"
 
 if type -P strace >/dev/null; then
   reads() {
-    run_in "$dir/game" "$screen_text" strace -f -qq -e trace=getdents64 -o "$dir/trace" \
+    run_in "$dir/$1" "$screen_text" strace -f -qq -e trace=getdents64 -o "$dir/trace" \
       "$bin/vantor" >/dev/null
     grep -c getdents64 "$dir/trace"
   }
-  sleep 2.1
-  settled_reads=$(reads)
-  : >"$dir/game/CHANGED.TXT"
-  changed_reads=$(reads)
+  settled_reads=$(reads game)
+  : >"$dir/fresh/CHANGED.TXT"
+  changed_reads=$(reads fresh)
   echo "getdents64 calls of a start-up, settled / changed within 2 s: $settled_reads / $changed_reads"
 else
   echo "(strace is not installed: the directory reads of a start-up are not counted)"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <thread>
 
 #include "platform/dos_find.h"
+#include "platform/drive/directory_listing.h"
 #include "tests/platform/drive/drive_fixture.h"
 
 namespace drive_tests {
@@ -126,6 +128,37 @@ TEST_F(FindTest, ASettledDirectoryIsReadAgainWhenItChanges) {
   EXPECT_EQ(FindAll("*.WAD", 0), (Names{"SECOND.WAD"}));
 }
 
+// Within the file system's clock tick of a change the directory's times cannot tell the next
+// change, so the kernel's notices do: the directory is read once while nothing changes, and
+// again as soon as an entry arrives, leaves or is renamed.
+TEST_F(FindTest, AJustChangedDirectoryIsReadOnceUntilItChangesAgain) {
+  Touch("first.wad");
+  const unsigned before = platform::drive::DirectoryReads();
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  EXPECT_EQ(platform::drive::DirectoryReads(), before + 1);
+  struct Step {
+    const char* what;
+    void (*change)(const fs::path&);
+    Names expected;
+  };
+  const Step steps[] = {
+      {"arrives",
+       [](const fs::path& d) { std::ofstream(d / "second.wad") << ""; },
+       {"FIRST.WAD", "SECOND.WAD"}},
+      {"renamed",
+       [](const fs::path& d) { fs::rename(d / "first.wad", d / "third.wad"); },
+       {"SECOND.WAD", "THIRD.WAD"}},
+      {"leaves", [](const fs::path& d) { fs::remove(d / "second.wad"); }, {"THIRD.WAD"}},
+  };
+  for (const Step& step : steps) {
+    step.change(dir_.path());
+    EXPECT_EQ(FindAll("*.WAD", 0), step.expected) << step.what;
+    EXPECT_EQ(FindAll("*.WAD", 0), step.expected) << step.what;
+  }
+  EXPECT_EQ(platform::drive::DirectoryReads(), before + 1 + std::size(steps));
+}
+
 TEST_F(FindTest, ASearchKeepsItsSnapshotWhileTheDirectoryChanges) {
   Touch("a.wad");
   Touch("b.wad");
@@ -148,6 +181,7 @@ size_t OpenDescriptors() {
 TEST_F(FindTest, NoDescriptorOutlivesASearchEndedOrAbandoned) {
   Touch("a.wad");
   Touch("b.wad");
+  FindAll("*.WAD", 0);  // opens the drive's one watch on directories, kept for the process
   const size_t before = OpenDescriptors();
   {
     dos::SearchRec abandoned;

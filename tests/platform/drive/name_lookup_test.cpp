@@ -56,8 +56,8 @@ TEST_F(NameLookupTest, OnlyAnAliasReadsTheDirectory) {
       {"EVIT~1.WAD", "evit~1.wad", 0},
       {"eviternity.wad", "eviternity.wad", 0},
       {"EVIT~ELQ.WAD", "eviternity.wad", 1},
-      {"evit~elq.wad", "eviternity.wad", 1},
-      {"EVIT~ZZZ.WAD", "", 1},
+      {"evit~elq.wad", "eviternity.wad", 0},  // the listing is kept while nothing changes
+      {"EVIT~ZZZ.WAD", "", 0},
   };
   for (const LookupCase& c : cases) {
     unsigned before = DirectoryReads();
@@ -138,7 +138,7 @@ TEST_F(NameLookupTest, DosNamesOfEntriesTable) {
     MakeDirectory(name);
   const LookupCase cases[] = {
       {"GAMES", "GAMES", 0},   {"doom", "DOOM", 0},         {"Mixed", "MIXED", 0},
-      {"MIXED2", "MIXED2", 0}, {"My Games", "MY_G~CJ4", 1}, {"games", "GAME~OCC", 1},
+      {"MIXED2", "MIXED2", 0}, {"My Games", "MY_G~CJ4", 1}, {"games", "GAME~OCC", 0},
   };
   for (const LookupCase& c : cases) {
     unsigned before = DirectoryReads();
