@@ -91,9 +91,50 @@ TEST_F(NameLookupTest, CaseClashesSettleAsTheDirectoryNamesThem) {
       auto listing = platform::drive::ListDirectory(hostDir, error);
       ASSERT_NE(listing, nullptr);
       EXPECT_EQ(listing->FindByDosName("DOOM.WAD")->hostName, c.keeper);
-      for (const char* spelling : {"DOOM.WAD", "DoOm.WaD"})
+      for (const char* spelling : {"DOOM.WAD", "DoOm.WaD"}) {
+        platform::drive::ForgetDirectory(hostDir);
         EXPECT_EQ(FindEntry(hostDir, spelling).hostName.value_or(""), c.keeper)
             << wads << " " << c.keeper << " " << spelling;
+      }
+    }
+  }
+}
+
+// Every spelling of the names of a directory, looked up with nothing kept, finds what the
+// directory's listing finds: in a small directory, where a miss reads it, and among thousands
+// of WADs, where a miss tries the other spellings one by one.
+TEST_F(NameLookupTest, LooksAgreeWithTheListing) {
+  const std::vector<std::string> layout = {
+      "doom.wad", "Doom.WAD",  "dOOm.wad",  "DOOM~D1G.WAD", "eviternity.wad", "Eviternity.txt",
+      "a~b.wad",  "mywad.wad", "MyWad.Wad", "MYWAD.WAD",    "Zeta.Wad",       "zETA.wad"};
+  std::vector<std::string> spellings;
+  for (const char* name : {"doom.wad", "mywad.wad", "a~b.wad", "zeta.wad"})
+    for (unsigned mask = 0; mask < 256; ++mask) {
+      std::string spelling = name;
+      for (size_t i = 0, bit = 0; i < spelling.size(); ++i)
+        if (spelling[i] >= 'a' && spelling[i] <= 'z' && (mask >> bit++ & 1u))
+          spelling[i] = static_cast<char>(spelling[i] - 'a' + 'A');
+      spellings.push_back(spelling);
+    }
+  for (unsigned wads : {0u, 4000u}) {
+    testing_support::TempDir dir;
+    for (const std::string& name : layout) dir.Write(name, "");
+    for (unsigned n = 0; n < wads; ++n) dir.Write("p" + std::to_string(n) + ".wad", "");
+    const std::string hostDir = dir.path().string();
+    uint16_t error = 0;
+    auto listing = platform::drive::ListDirectory(hostDir, error);
+    ASSERT_NE(listing, nullptr);
+    std::vector<std::string> names = spellings;
+    for (const dos::DirectoryEntry& entry : listing->entries) {
+      names.push_back(entry.dosName);
+      names.push_back(platform::drive::LowerAscii(entry.dosName));
+    }
+    for (const std::string& name : names) {
+      const dos::DirectoryEntry* expected = listing->Find(name);
+      platform::drive::ForgetDirectory(hostDir);
+      EXPECT_EQ(FindEntry(hostDir, name).hostName.value_or(""),
+                expected != nullptr ? expected->hostName : "")
+          << wads << " WADs: " << name;
     }
   }
 }
