@@ -63,7 +63,14 @@ std::optional<FoundCommand> Candidate(const std::string& dir, std::string_view n
   return FoundCommand{hostPath, HasExtension(dosName, ".BAT")};
 }
 
+// A directory without its owner's read bit cannot be searched, also for root.
+bool IsSearchable(const std::string& dir) {
+  struct stat st;
+  return stat(dir.c_str(), &st) == 0 && (st.st_mode & S_IRUSR) != 0;
+}
+
 std::optional<FoundCommand> FindIn(const std::string& dir, const std::string& name) {
+  if (!IsSearchable(dir)) return {};
   if (name.find('.') == std::string::npos)
     for (std::string_view extension : kProgramExtensions)
       if (auto found = Candidate(dir, name + std::string(extension), false)) return found;

@@ -69,6 +69,16 @@ TEST_F(CommandSearchTest, CurrentDirectoryBeforePath) {
   EXPECT_EQ(fs::path(onPath->hostPath), fs::path(VANTOR_BIN_DIR) / "record_run");
 }
 
+TEST_F(CommandSearchTest, ADirectoryWithoutItsReadBitIsNotSearched) {
+  fs::create_directories(dir_.path() / "closed");
+  Executable("closed/x.com");
+  fs::permissions(dir_.path() / "closed", fs::perms::owner_write | fs::perms::owner_exec);
+  EXPECT_FALSE(platform::shell::FindCommand("CLOSED\\X").has_value());
+  EXPECT_FALSE(platform::shell::FindCommand("closed/x.com").has_value());
+  fs::permissions(dir_.path() / "closed", fs::perms::owner_all);
+  EXPECT_TRUE(platform::shell::FindCommand("CLOSED\\X").has_value());
+}
+
 // The stub's command and the slot's engine are their own DOS names: found without reading a
 // game directory of thousands of WADs.
 TEST_F(CommandSearchTest, OwnDosNamesAreFoundWithoutReadingTheDirectory) {
