@@ -47,6 +47,7 @@ class CaseVariants {
   // The first spelling in byte order before `before` (all of them when it is empty) that
   // exists, skipping the all-upper and all-lower ones, which the caller has looked up.
   std::optional<std::string> FirstExisting(const std::string& hostDir, std::string_view before) {
+    if (letters_.size() < 2) return {};  // no spelling but those two
     int dir = open(hostDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return {};
     std::optional<std::string> found;
