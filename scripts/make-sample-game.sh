@@ -50,7 +50,7 @@ info ATTACK.TXT "ATTACK.WAD - Attack of the Sample Maps" "" \
   "A small PWAD made for trying the front-end." "Put it into a slot with Space, then press R."
 info CASTLE.TXT "CASTLE.WAD - Castle Gray" "" "Three rooms and a courtyard." \
   "Best played on skill 3 from E1M1."
-info eviternity-demo.txt "EVITER~1.WAD - eviternity-demo.wad" "" \
+info eviternity-demo.txt "EVIT~LVE.WAD - eviternity-demo.wad" "" \
   "Its host name is too long for DOS, so it is listed under its alias;" \
   "this file shares the alias and is found as its information file."
 

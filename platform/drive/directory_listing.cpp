@@ -7,6 +7,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "platform/drive/directory_watch.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
 
@@ -40,7 +41,8 @@ namespace platform::drive {
 namespace {
 
 // File systems stamp changes with a coarse clock, so two changes within one tick leave the same
-// times; a snapshot read that soon after a change is used once and read again next time.
+// times; a snapshot read that soon after a change is kept only while the kernel reports no
+// change to the directory, and where it cannot watch it, used once and read again next time.
 constexpr time_t kTrustAfterSeconds = 2;
 constexpr size_t kCacheLimit = 64;
 
@@ -61,11 +63,36 @@ struct DirectoryStamp {
 struct CachedListing {
   DirectoryStamp stamp;
   std::shared_ptr<const dos::DirectoryListing> listing;
+  bool watched = false;
 };
 
 std::unordered_map<std::string, CachedListing>& Cache() {
   static std::unordered_map<std::string, CachedListing> cache;
   return cache;
+}
+
+void Drop(const std::string& hostDir) {
+  auto found = Cache().find(hostDir);
+  if (found == Cache().end()) return;
+  if (found->second.watched) UnwatchDirectory(hostDir);
+  Cache().erase(found);
+}
+
+void DropAll(bool watchedOnly) {
+  std::vector<std::string> dropped;
+  for (const auto& [dir, cached] : Cache())
+    if (cached.watched || !watchedOnly) dropped.push_back(dir);
+  for (const std::string& dir : dropped) Drop(dir);
+}
+
+// Drops the snapshots of watched directories that the kernel has reported changed.
+void DropChanged() {
+  auto& cache = Cache();
+  if (std::none_of(cache.begin(), cache.end(), [](const auto& c) { return c.second.watched; }))
+    return;
+  DirectoryChanges changes = TakeDirectoryChanges();
+  if (changes.lost) return DropAll(true);
+  for (const std::string& dir : changes.changed) Drop(dir);
 }
 
 DirectoryStamp StampOf(const struct stat& st) {
@@ -77,7 +104,10 @@ bool SettledLongEnough(const struct stat& st) {
   return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
 }
 
+unsigned directoryReads = 0;
+
 std::vector<std::string> ReadHostNames(const std::string& hostDir, uint16_t& error) {
+  ++directoryReads;
   std::vector<std::string> names;
   DIR* dir = opendir(hostDir.c_str());  // glibc opens it close-on-exec
   if (dir == nullptr) {
@@ -142,16 +172,30 @@ std::shared_ptr<const dos::DirectoryListing> ReadListing(const std::string& host
 }
 
 void Remember(const std::string& hostDir, const struct stat& st,
-              std::shared_ptr<const dos::DirectoryListing> listing) {
-  auto& cache = Cache();
-  if (cache.size() >= kCacheLimit) cache.clear();
-  if (SettledLongEnough(st))
-    cache[hostDir] = {StampOf(st), std::move(listing)};
-  else
-    cache.erase(hostDir);
+              std::shared_ptr<const dos::DirectoryListing> listing, bool settled, bool watched) {
+  if (Cache().size() >= kCacheLimit) DropAll(false);
+  if (settled || watched) Cache()[hostDir] = {StampOf(st), std::move(listing), watched};
+}
+
+std::shared_ptr<const dos::DirectoryListing> KeptFor(const std::string& hostDir,
+                                                     const struct stat& st) {
+  DropChanged();
+  auto found = Cache().find(hostDir);
+  if (found != Cache().end() && found->second.stamp == StampOf(st)) return found->second.listing;
+  return nullptr;
 }
 
 }  // namespace
+
+std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& hostDir) {
+  struct stat st;
+  if (Cache().empty() || stat(hostDir.c_str(), &st) != 0) return nullptr;
+  return KeptFor(hostDir, st);
+}
+
+unsigned DirectoryReads() {
+  return directoryReads;
+}
 
 std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,
                                                            uint16_t& error) {
@@ -164,15 +208,21 @@ std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& ho
   if (!S_ISDIR(st.st_mode)) return error = dos::kPathNotFound, nullptr;
   // The owner's read bit decides, also for root, as a DOS drive has no super-user.
   if ((st.st_mode & S_IRUSR) == 0) return error = dos::kAccessDenied, nullptr;
-  auto found = Cache().find(hostDir);
-  if (found != Cache().end() && found->second.stamp == StampOf(st)) return found->second.listing;
+  if (auto kept = KeptFor(hostDir, st)) return kept;
+  Drop(hostDir);
+  // The watch comes before the read, so that no change after the read goes unreported.
+  const bool settled = SettledLongEnough(st);
+  const bool watched = !settled && WatchDirectory(hostDir);
   auto listing = ReadListing(hostDir, error);
-  if (listing != nullptr) Remember(hostDir, st, listing);
+  if (listing != nullptr)
+    Remember(hostDir, st, listing, settled, watched);
+  else if (watched)
+    UnwatchDirectory(hostDir);
   return listing;
 }
 
 void ForgetDirectory(const std::string& hostDir) {
-  Cache().erase(hostDir);
+  Drop(hostDir);
 }
 
 std::string JoinHostPath(const std::string& hostDir, std::string_view name) {

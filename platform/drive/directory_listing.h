@@ -35,6 +35,11 @@ namespace platform::drive {
 // 3 (missing or not a directory) or 5 (no owner read bit, or unreadable) in error.
 std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,
                                                            uint16_t& error);
+// The snapshot of a host directory when one is kept and the directory is unchanged since;
+// nullptr otherwise. Never reads the directory.
+std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& hostDir);
+// How many times this process has read a directory's entries.
+unsigned DirectoryReads();
 // Forgets a snapshot after this program changed the directory itself.
 void ForgetDirectory(const std::string& hostDir);
 // hostDir + "/" + name, without doubling the root's slash.

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 namespace platform::drive {
 namespace {
@@ -16,9 +17,15 @@ static_assert(kDosPunctuation.size() == 16);
 
 constexpr unsigned kBaseLength = 8;
 constexpr unsigned kExtensionLength = 3;
-// Aliases that share their first six characters are numbered together; a number of two or more
-// digits takes further characters off the base.
-constexpr unsigned kGroupKeyLength = kBaseLength - 2;
+// An alias base is a readable start of the host base, "~" and digits of a hash of the host base.
+// Each further form gives one character of the start to one more digit, for the directory whose
+// names have used up every value of the form before; four forms hold more names than any host
+// directory.
+constexpr unsigned kReadableLength = 4;
+constexpr unsigned kFirstDigits = 3;
+constexpr unsigned kForms = 4;
+constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+static_assert(kDigits.size() == 36);
 
 // Each byte as it stands in an alias: upper case, or `_` where DOS does not accept it.
 constexpr std::array<char, 256> kAliasChars = [] {
@@ -43,26 +50,48 @@ bool IsValidField(std::string_view field, unsigned maxLength) {
   return std::all_of(field.begin(), field.end(), IsDosNameChar);
 }
 
-// Sanitizing keeps every byte's place, so a field is cut before it is sanitized.
-template <size_t N>
-uint8_t SanitizeInto(std::string_view field, std::array<char, N>& out) {
-  size_t length = std::min(field.size(), N);
-  for (size_t i = 0; i < length; ++i) out[i] = kAliasChars[static_cast<unsigned char>(field[i])];
-  return static_cast<uint8_t>(length);
+std::string Sanitized(std::string_view field, size_t maxLength) {
+  std::string out(field.substr(0, maxLength));
+  for (char& c : out) c = kAliasChars[static_cast<unsigned char>(c)];
+  return out;
 }
 
-// What an alias is made of. Only the first six characters of the base ever show in an alias, and
-// they are also the key of its numbering group.
-struct AliasParts {
-  std::string_view hostBase;  // without leading dots and without the last extension
-  std::array<char, kGroupKeyLength> base{};
-  std::array<char, kExtensionLength> extension{};
-  uint8_t baseLength = 0;
-  uint8_t extensionLength = 0;
-  uint32_t entry = 0;  // index into the host names
+// FNV-1a, 64 bits: fixed for good, since aliases are kept in stubs and batch files.
+uint64_t HashOf(std::string_view hostBase) {
+  uint64_t hash = 0xcbf29ce484222325u;
+  for (char c : hostBase) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+  return hash;
+}
 
-  std::string_view Key() const { return {base.data(), baseLength}; }
-  std::string_view Extension() const { return {extension.data(), extensionLength}; }
+// A second, independent value of the hash, for the step between the values a clash tries.
+uint64_t Remixed(uint64_t hash) {
+  hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
+  hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebu;
+  return hash ^ (hash >> 31);
+}
+
+uint64_t ValuesOf(unsigned form) {
+  uint64_t values = 1;
+  for (unsigned d = 0; d < kFirstDigits + form; ++d) values *= kDigits.size();
+  return values;
+}
+
+// A short text (an alias base, at most eight characters) as one number, for cheap keys.
+uint64_t Packed(std::string_view text) {
+  uint64_t packed = 0;
+  for (size_t i = 0; i < sizeof packed; ++i)
+    packed = packed << 8 | (i < text.size() ? static_cast<uint8_t>(text[i]) : 0u);
+  return packed;
+}
+
+// What an alias is made of: the host base without leading dots and last extension, its
+// readable start and the extension as they stand in the alias (".WAD", or "").
+struct AliasParts {
+  std::string_view hostBase;
+  std::string readable;
+  std::string extension;
+  uint64_t hash = 0;
+  uint32_t entry = 0;  // index into the host names
 };
 
 AliasParts SplitForAlias(std::string_view name, uint32_t entry) {
@@ -71,42 +100,42 @@ AliasParts SplitForAlias(std::string_view name, uint32_t entry) {
   AliasParts parts;
   parts.entry = entry;
   parts.hostBase = name.substr(0, dot);
-  parts.baseLength = SanitizeInto(parts.hostBase, parts.base);
-  if (parts.baseLength == 0) parts.base[0] = '_', parts.baseLength = 1;
-  if (dot != std::string_view::npos)
-    parts.extensionLength = SanitizeInto(name.substr(dot + 1), parts.extension);
+  parts.readable = Sanitized(parts.hostBase, kReadableLength);
+  if (parts.readable.empty()) parts.readable = "_";
+  if (dot != std::string_view::npos && dot + 1 < name.size())
+    parts.extension = "." + Sanitized(name.substr(dot + 1), kExtensionLength);
+  parts.hash = HashOf(parts.hostBase);
   return parts;
 }
 
-// BASE~N.EXT: the base, "~", at most 10 digits, "." and the extension.
-class AliasText {
- public:
-  AliasText(const AliasParts& parts, unsigned n) {
-    std::array<char, 10> digits{};
-    size_t numberSize =
-        1 + static_cast<size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr -
-                                digits.data());
-    Append(parts.Key().substr(0, kBaseLength - numberSize));
-    Append("~");
-    Append({digits.data(), numberSize - 1});
-    if (parts.extensionLength != 0) Append("."), Append(parts.Extension());
-  }
-  std::string_view View() const { return {text_.data(), size_}; }
+// The start of every alias base of one form and readable start ("EVIT~").
+std::string_view FormStart(const AliasParts& parts, unsigned form, std::array<char, 8>& out) {
+  size_t keep = std::min(parts.readable.size(), std::max<size_t>(1, kReadableLength - form));
+  parts.readable.copy(out.data(), keep);
+  out[keep] = '~';
+  return {out.data(), keep + 1};
+}
 
- private:
-  void Append(std::string_view s) { size_ = s.copy(text_.data() + size_, s.size()) + size_; }
-  std::array<char, kGroupKeyLength + 1 + 10 + 1 + kExtensionLength> text_{};
-  size_t size_ = 0;
-};
+std::string AliasBase(const AliasParts& parts, unsigned form, uint64_t value) {
+  std::array<char, 8> start;
+  std::string base(FormStart(parts, form, start));
+  size_t at = base.size();
+  base.resize(at + kFirstDigits + form);
+  for (size_t d = base.size(); d-- > at; value /= kDigits.size()) base[d] = kDigits[value % 36];
+  return base;
+}
+
+std::string PlainAliasBase(const AliasParts& parts) {
+  return AliasBase(parts, 0, parts.hash % ValuesOf(0));
+}
 
 // The DOS names given so far, as indices into the names: an open-addressing table, as a
-// directory of thousands of aliases looks up a candidate name or more for each entry.
+// directory of thousands of entries looks up a name or more for each of them.
 class TakenNames {
  public:
   static constexpr uint32_t kNone = UINT32_MAX;
   explicit TakenNames(const std::vector<std::string>& names)
       : names_(names), slots_(TableSize(names.size()), kNone) {}
-  bool Contains(std::string_view name) const { return slots_[SlotOf(name)] != kNone; }
   // The entry that holds the name, or kNone; the caller may put another entry in its place.
   uint32_t& HolderOf(std::string_view name) { return slots_[SlotOf(name)]; }
 
@@ -122,84 +151,99 @@ class TakenNames {
   std::vector<uint32_t> slots_;
 };
 
-using PartsIt = std::vector<AliasParts>::const_iterator;
-
-class AliasNumbering {
+class Aliases {
  public:
-  AliasNumbering(std::vector<std::string>& names, TakenNames& taken)
-      : names_(names), taken_(taken) {}
+  Aliases(const std::vector<std::string>& hostNames, std::vector<std::string>& names)
+      : hostNames_(hostNames), names_(names), taken_(names) {
+    owners_.reserve(2 * names.size());
+  }
 
-  // The parts come sorted by group key, then host base, then host name; each group counts
-  // from 1.
-  void NumberGroups(PartsIt first, PartsIt last) {
-    while (first != last) {
-      PartsIt groupEnd =
-          std::find_if(first, last, [&](const AliasParts& p) { return p.Key() != first->Key(); });
-      NumberGroup(first, groupEnd);
-      first = groupEnd;
+  // Every valid name claimed by host names that differ in letter case only goes to the one that
+  // keeps it; returns the others.
+  std::vector<uint32_t> KeepValidNames() {
+    std::vector<uint32_t> needAlias;
+    for (uint32_t i = 0; i < hostNames_.size(); ++i) {
+      if (!IsValidDosName(hostNames_[i])) {
+        needAlias.push_back(i);
+        continue;
+      }
+      names_[i] = UpperAscii(hostNames_[i]);
+      uint32_t& holder = taken_.HolderOf(names_[i]);
+      if (holder == TakenNames::kNone) {
+        holder = i;
+        continue;
+      }
+      uint32_t loser =
+          KeepsNameBefore(hostNames_[i], hostNames_[holder]) ? std::exchange(holder, i) : i;
+      names_[loser].clear();
+      needAlias.push_back(loser);
     }
+    return needAlias;
+  }
+
+  // Host bases in byte order take their plain alias bases first, so that only a host base that
+  // sorts before can move one; the entries left over then try further bases.
+  void Assign(const std::vector<AliasParts>& parts) {
+    std::vector<uint32_t> order(parts.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      if (parts[a].hostBase != parts[b].hostBase) return parts[a].hostBase < parts[b].hostBase;
+      return hostNames_[parts[a].entry] < hostNames_[parts[b].entry];
+    });
+    std::vector<uint32_t> leftOver;
+    for (uint32_t i : order) {
+      const AliasParts& p = parts[i];
+      std::string plain = PlainAliasBase(p);
+      auto [owner, fresh] = owners_.try_emplace(Packed(plain), p.hostBase);
+      if (fresh) ++Used(p, 0);
+      if (owner->second != p.hostBase || !TakeIfFree(p, plain)) leftOver.push_back(i);
+    }
+    for (uint32_t i : leftOver) TakeFurtherBase(parts[i]);
   }
 
  private:
-  // Every host base of the group takes the next number that none of its entries' aliases has
-  // taken, so that a PWAD and its information file keep one base.
-  void NumberGroup(PartsIt first, PartsIt last) {
-    unsigned n = 1;
-    while (first != last) {
-      PartsIt baseEnd = std::find_if(
-          first, last, [&](const AliasParts& p) { return p.hostBase != first->hostBase; });
-      while (!AllFree(first, baseEnd, n)) ++n;
-      std::for_each(first, baseEnd, [&](const AliasParts& p) { Assign(p, n); });
-      ++n;
-      first = baseEnd;
+  bool TakeIfFree(const AliasParts& parts, const std::string& base) {
+    std::string name = base + parts.extension;
+    uint32_t& holder = taken_.HolderOf(name);
+    if (holder != TakenNames::kNone) return false;
+    names_[parts.entry] = std::move(name);
+    holder = parts.entry;
+    return true;
+  }
+
+  // How many alias bases of a form and readable start have an owner.
+  uint64_t& Used(const AliasParts& parts, unsigned form) {
+    std::array<char, 8> start;
+    return used_[Packed(FormStart(parts, form, start)) | form];
+  }
+
+  // The values of a form are tried from the hash's own on, in a step prime to 36 so that each
+  // comes once. Entries of one host base walk the same values, so they meet again at the first
+  // base that is free for them.
+  void TakeFurtherBase(const AliasParts& parts) {
+    for (unsigned form = 0; form < kForms; ++form) {
+      const uint64_t values = ValuesOf(form);
+      uint64_t& used = Used(parts, form);
+      const uint64_t step = 6 * (Remixed(parts.hash) % (values / 6)) + 1;
+      uint64_t value = parts.hash % values;
+      for (uint64_t tried = 0; used < values && tried < values; ++tried) {
+        std::string base = AliasBase(parts, form, value);
+        value = (value + step) % values;
+        auto owner = owners_.find(Packed(base));
+        if (owner != owners_.end() && owner->second != parts.hostBase) continue;
+        if (!TakeIfFree(parts, base)) continue;
+        if (owner == owners_.end()) owners_.emplace(Packed(base), parts.hostBase), ++used;
+        return;
+      }
     }
   }
-  bool AllFree(PartsIt first, PartsIt last, unsigned n) const {
-    return std::none_of(
-        first, last, [&](const AliasParts& p) { return taken_.Contains(AliasText(p, n).View()); });
-  }
-  // Two extensions of one host base can still cut to the same three characters; the later one
-  // then takes the next free number of its own.
-  void Assign(const AliasParts& parts, unsigned n) {
-    while (taken_.Contains(AliasText(parts, n).View())) ++n;
-    names_[parts.entry] = AliasText(parts, n).View();
-    taken_.HolderOf(names_[parts.entry]) = parts.entry;
-  }
 
+  const std::vector<std::string>& hostNames_;
   std::vector<std::string>& names_;
-  TakenNames& taken_;
+  TakenNames taken_;
+  std::unordered_map<uint64_t, std::string_view> owners_;  // alias base -> its host base
+  std::unordered_map<uint64_t, uint64_t> used_;            // by form start and form
 };
-
-// Where host names claim the same valid DOS name, the first in byte order keeps it, whatever
-// order they come in; returns the entry that has to take an alias, if any.
-uint32_t ClaimValidName(const std::vector<std::string>& hostNames, uint32_t entry,
-                        std::vector<std::string>& names, TakenNames& taken) {
-  names[entry] = UpperAscii(hostNames[entry]);
-  uint32_t& holder = taken.HolderOf(names[entry]);
-  if (holder != TakenNames::kNone && hostNames[holder] < hostNames[entry]) return entry;
-  uint32_t loser = holder;
-  holder = entry;
-  return loser;
-}
-
-// The parts of the entries that need an alias, ordered for numbering: by group key, then host
-// base, then host name.
-std::vector<AliasParts> KeepValidNames(const std::vector<std::string>& hostNames,
-                                       std::vector<std::string>& names, TakenNames& taken) {
-  std::vector<AliasParts> needAlias;
-  for (uint32_t i = 0; i < hostNames.size(); ++i) {
-    uint32_t loser = IsValidDosName(hostNames[i]) ? ClaimValidName(hostNames, i, names, taken) : i;
-    if (loser == TakenNames::kNone) continue;
-    names[loser].clear();
-    needAlias.push_back(SplitForAlias(hostNames[loser], loser));
-  }
-  std::sort(needAlias.begin(), needAlias.end(), [&](const AliasParts& a, const AliasParts& b) {
-    if (a.Key() != b.Key()) return a.Key() < b.Key();
-    if (a.hostBase != b.hostBase) return a.hostBase < b.hostBase;
-    return hostNames[a.entry] < hostNames[b.entry];
-  });
-  return needAlias;
-}
 
 }  // namespace
 
@@ -210,6 +254,13 @@ std::string UpperAscii(std::string_view name) {
   return out;
 }
 
+std::string LowerAscii(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
 bool IsValidDosName(std::string_view name) {
   size_t dot = name.find('.');
   if (dot == std::string_view::npos) return IsValidField(name, kBaseLength);
@@ -217,16 +268,28 @@ bool IsValidDosName(std::string_view name) {
          IsValidField(name.substr(dot + 1), kExtensionLength);
 }
 
+bool KeepsNameBefore(std::string_view a, std::string_view b) {
+  auto rank = [](std::string_view n) {
+    return n == UpperAscii(n) ? 0 : n == LowerAscii(n) ? 1 : 2;
+  };
+  int rankA = rank(a), rankB = rank(b);
+  return rankA != rankB ? rankA < rankB : a < b;
+}
+
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames) {
   std::vector<std::string> names(hostNames.size());
-  TakenNames taken(names);
-  std::vector<AliasParts> needAlias = KeepValidNames(hostNames, names, taken);
-  AliasNumbering(names, taken).NumberGroups(needAlias.begin(), needAlias.end());
+  Aliases aliases(hostNames, names);
+  std::vector<AliasParts> parts;
+  for (uint32_t entry : aliases.KeepValidNames())
+    parts.push_back(SplitForAlias(hostNames[entry], entry));
+  aliases.Assign(parts);
   return names;
 }
 
 std::string SingleDosName(std::string_view hostName) {
-  return AssignDosNames({std::string(hostName)}).front();
+  if (IsValidDosName(hostName)) return UpperAscii(hostName);
+  AliasParts parts = SplitForAlias(hostName, 0);
+  return PlainAliasBase(parts) + parts.extension;
 }
 
 }  // namespace platform::drive

@@ -1,20 +1,27 @@
 #pragma once
 // The DOS names of host entries: a host name that is already a valid 8.3 name keeps it in upper
-// case; every other entry gets an alias BASE~N.EXT, numbered within its directory.
+// case; every other entry gets an alias made from its own name (HACKING.md states the rule), so
+// that it keeps it whatever arrives or leaves beside it, short of a clash.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform::drive {
 
-// Upper case for ASCII letters only; every other byte stays.
+// Upper and lower case for ASCII letters only; every other byte stays.
 std::string UpperAscii(std::string_view name);
+std::string LowerAscii(std::string_view name);
 // True when the name, upper-cased, is an 8.3 name of characters DOS accepts in names.
 bool IsValidDosName(std::string_view name);
+// True when host name a keeps a valid DOS name that b, differing from it in letter case only,
+// also claims: the exact upper-case spelling first, then the exact lower-case one, then byte
+// order.
+bool KeepsNameBefore(std::string_view a, std::string_view b);
 // The DOS names of a directory's host entries (same order as the host names; "." and ".."
 // excluded). Deterministic for a given set of names, whatever order they come in.
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames);
-// The DOS name an entry would have alone in its directory (where the directory cannot be read).
+// The DOS name an entry has when nothing beside it claims the same: its valid name upper-cased,
+// or the plain form of its alias.
 std::string SingleDosName(std::string_view hostName);
 
 }  // namespace platform::drive

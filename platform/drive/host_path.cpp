@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
+#include "platform/drive/name_lookup.h"
 #include "platform/text_string.h"
 
 namespace platform::drive {
@@ -41,42 +41,6 @@ bool EntryExists(const std::string& hostPath) {
   return lstat(hostPath.c_str(), &st) == 0;
 }
 
-// The working directory's component right below dir, when dir lies on the way to it.
-std::optional<std::string> WorkingDirectoryStepBelow(const std::string& dir) {
-  std::string cwd = HostWorkingDirectory();
-  std::string prefix = dir == "/" ? "/" : dir + "/";
-  if (cwd.size() <= prefix.size() || cwd.compare(0, prefix.size(), prefix) != 0) return {};
-  std::string rest = cwd.substr(prefix.size());
-  return rest.substr(0, rest.find('/'));
-}
-
-// A directory that cannot be listed still lets a program reach the working directory below it
-// and any entry named by its exact host name.
-std::optional<std::string> FindWithoutListing(const std::string& dir, std::string_view name) {
-  if (auto step = WorkingDirectoryStepBelow(dir))
-    if (name == *step || UpperAscii(name) == SingleDosName(*step)) return step;
-  if (EntryExists(JoinHostPath(dir, name))) return std::string(name);
-  return {};
-}
-
-struct Lookup {
-  uint16_t error = 0;
-  std::optional<std::string> hostName;
-};
-
-Lookup LookUp(const std::string& dir, std::string_view name) {
-  uint16_t error = 0;
-  auto listing = ListDirectory(dir, error);
-  if (listing != nullptr) {
-    const dos::DirectoryEntry* entry = listing->Find(name);
-    if (entry == nullptr) return {};
-    return {0, entry->hostName};
-  }
-  if (error != dos::kAccessDenied) return {error, {}};
-  if (auto found = FindWithoutListing(dir, name)) return {0, found};
-  return {dos::kAccessDenied, {}};
-}
-
 // Walks the directories of a DOS path; leaves the host directory or an error code.
 uint16_t WalkDirectories(std::string& dir, const std::vector<std::string_view>& components) {
   for (std::string_view component : components) {
@@ -85,7 +49,7 @@ uint16_t WalkDirectories(std::string& dir, const std::vector<std::string_view>& 
       dir = ParentOf(dir);
       continue;
     }
-    Lookup found = LookUp(dir, component);
+    Lookup found = FindEntry(dir, component);
     if (found.error != 0) return found.error;
     if (!found.hostName) return dos::kPathNotFound;
     std::string next = JoinHostPath(dir, *found.hostName);
@@ -103,7 +67,7 @@ void ResolveLeaf(ResolvedPath& out, std::string_view leaf) {
     return;
   }
   out.leafName = std::string(leaf);
-  Lookup found = LookUp(out.hostDir, leaf);
+  Lookup found = FindEntry(out.hostDir, leaf);
   out.error = found.error;
   out.exists = found.hostName.has_value();
   out.hostPath = JoinHostPath(out.hostDir, found.hostName ? *found.hostName : out.leafName);
@@ -209,10 +173,7 @@ std::string DosPathOf(const std::string& hostPath) {
   for (std::string_view component :
        SplitComponents(std::string_view(hostPath).substr(r != nullptr ? r->hostPath.size() : 0))) {
     if (component.empty()) continue;
-    uint16_t error = 0;
-    auto listing = ListDirectory(dir, error);
-    const dos::DirectoryEntry* entry = listing ? listing->FindByHostName(component) : nullptr;
-    dos += "\\" + (entry != nullptr ? entry->dosName : SingleDosName(component));
+    dos += "\\" + DosNameIn(dir, component);
     dir = JoinHostPath(dir, component);
   }
   return dos.size() == 2 ? "C:\\" : dos;

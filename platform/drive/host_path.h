@@ -25,7 +25,7 @@ std::string HostWorkingDirectory();
 // "C:\" and the DOS names of the components of a host absolute path.
 std::string DosPathOf(const std::string& hostPath);
 // Keeps the DOS text a program was told for a directory: paths under it keep naming that
-// directory even after a newly arrived sibling has moved the aliases of its parent.
+// directory even after a newly arrived sibling has moved its alias in a clash.
 void RememberDirectory(const std::string& dosPath, const std::string& hostPath);
 
 }  // namespace platform::drive

@@ -8,7 +8,7 @@
 
 namespace platform::exec {
 
-// A DOS name in the current directory gives the host name ("EVITER~1.WAD" -> "eviternity.wad"),
+// A DOS name in the current directory gives the host name ("EVIT~ELQ.WAD" -> "eviternity.wad"),
 // a DOS path the host path ("C:\GAMES\DOOM\MYWAD.TXT" -> "/games/doom/mywad.txt"); every other
 // word, host absolute paths included, stays as it is.
 std::string HostWord(const Text& word);

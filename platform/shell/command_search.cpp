@@ -11,6 +11,7 @@
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/name_lookup.h"
 #include "platform/drive/own_directory.h"
 #include "platform/text_string.h"
 
@@ -54,26 +55,32 @@ bool IsDosProgramName(std::string_view dosName) {
 }
 
 // The entry of dir with that name, when it is a plain file (and executable where asked).
-std::optional<FoundCommand> Candidate(const dos::DirectoryListing& listing, std::string_view name,
+std::optional<FoundCommand> Candidate(const std::string& dir, std::string_view name,
                                       bool mustBeExecutable) {
-  const dos::DirectoryEntry* entry = listing.Find(name);
-  if (entry == nullptr) return {};
-  std::string hostPath = JoinHostPath(listing.hostDir, entry->hostName);
+  Lookup found = FindEntry(dir, name);
+  if (!found.hostName) return {};
+  std::string hostPath = JoinHostPath(dir, *found.hostName);
   struct stat st;
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  // A clash moves only an alias's base, so its extension is known from the host name alone.
+  const std::string dosName = SingleDosName(*found.hostName);
   // A .COM or .EXE name is run as DOS would run it; the host then says whether it can be.
-  if (mustBeExecutable && !IsDosProgramName(entry->dosName) && (st.st_mode & 0111) == 0) return {};
-  return FoundCommand{hostPath, HasExtension(entry->dosName, ".BAT")};
+  if (mustBeExecutable && !IsDosProgramName(dosName) && (st.st_mode & 0111) == 0) return {};
+  return FoundCommand{hostPath, HasExtension(dosName, ".BAT")};
+}
+
+// A directory without its owner's read bit cannot be searched, also for root.
+bool IsSearchable(const std::string& dir) {
+  struct stat st;
+  return stat(dir.c_str(), &st) == 0 && (st.st_mode & S_IRUSR) != 0;
 }
 
 std::optional<FoundCommand> FindIn(const std::string& dir, const std::string& name) {
-  uint16_t error = 0;
-  auto listing = ListDirectory(dir, error);
-  if (listing == nullptr) return {};
+  if (!IsSearchable(dir)) return {};
   if (name.find('.') == std::string::npos)
     for (std::string_view extension : kProgramExtensions)
-      if (auto found = Candidate(*listing, name + std::string(extension), false)) return found;
-  return Candidate(*listing, name, true);
+      if (auto found = Candidate(dir, name + std::string(extension), false)) return found;
+  return Candidate(dir, name, true);
 }
 
 }  // namespace

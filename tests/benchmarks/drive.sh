@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Drive benchmarks: find first/next with sizes over 10,000 entries against `ls -lU` of the same
-# directory, and the cost of `command.com /C` starting a trivial host program against starting
-# it directly. Usage: tests/benchmarks/drive.sh BIN_DIR [RUNS]
+# directory; the cost of `command.com /C` starting a trivial host program against starting it
+# directly; and, each pair alternated run by run (min / median of RUNS), the front-end's start-up
+# to its drawn main screen against `ls -lU` with 10,000 WADs, the same start-up in a directory
+# changed within the last 2 s (with the directory reads it makes, where strace is installed), the
+# start-up under a parent of 10,000 other entries against a plain one, and `command.com /C Doom_O`
+# in a game directory of 10,000 WADs against an empty one, with and without an alias to resolve.
+# Usage: tests/benchmarks/drive.sh BIN_DIR [RUNS]
 set -euo pipefail
-bin=${1:?bin directory of a build}
+bin=$(realpath "${1:?bin directory of a build}")
 runs=${2:-50}
 dir=$(mktemp -d "${TMPDIR:-/tmp}/vantor-bench.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
@@ -38,3 +43,87 @@ echo "/bin/true directly:                      $direct_ms ms"
 echo "command.com /C /bin/true:                $comspec_ms ms (overhead $(echo "$comspec_ms - $direct_ms" | bc) ms)"
 echo "command.com /C true (searched on PATH):  $search_ms ms (overhead $(echo "$search_ms - $direct_ms" | bc) ms)"
 echo "ratio command.com /C /bin/true:          $(echo "scale=2; $comspec_ms / $direct_ms" | bc)"
+
+# ---- Side by side, alternated run by run.
+tts="$bin/time_to_screen"
+screen_text="Setup With"  # the last text the main screen draws
+
+# One run's microseconds, in a directory: time_to_screen TEXT PROGRAM... there.
+run_in() { (cd "$1" && shift && "$tts" "$@"); }
+# "min median" of a list, in milliseconds.
+stats() {
+  local -n of=$1
+  printf '%s\n' "${of[@]}" | sort -n | awk '{ v[NR] = $1 } END {
+    printf "%.2f %.2f", v[1] / 1000, v[int((NR + 1) / 2)] / 1000 }'
+}
+median() { stats "$1" | cut -d' ' -f2; }
+ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN { printf "%.2f", a / b }'; }
+row() { printf '%-58s %8s %8s ms\n' "$1" $(stats "$2"); }
+
+start_in() { run_in "$1" "$screen_text" "$bin/vantor"; }
+# A game directory: the stub, WADS empty WAD files of valid lower-case names, and the VANTOR.CFG
+# that a first start writes; then left to settle.
+make_game() {
+  local game=$1 wads=$2 i name
+  mkdir -p "$game"
+  cp "$bin/vantor2" "$game/DOOM.EXE"
+  cp "$(type -P true)" "$game/DOOM_O.EXE"
+  for ((i = 0; i < wads; i++)); do
+    printf -v name 'p%07d.wad' "$i"
+    : >"$game/$name"
+  done
+  start_in "$game" >/dev/null
+}
+
+make_game "$dir/game" 10000
+: >"$dir/game/eviternity.wad"  # named by its alias, EVIT~ELQ.WAD
+make_game "$dir/fresh" 10000  # the same, changed before each of its starts
+make_game "$dir/empty" 0
+mkdir -p "$dir/plain" "$dir/crowd"
+make_game "$dir/plain/game" 5
+make_game "$dir/crowd/game" 5
+for i in $(seq 1 10000); do : >"$dir/crowd/other entry $i"; done
+sleep 2.1
+
+ls_runs=() settled=() changed=() plain=() crowd=() com_empty=() com_full=() com_alias=()
+for ((i = 0; i < runs; i++)); do
+  ls_runs+=("$("$tts" "" ls -lU "$dir/game")")
+  settled+=("$(start_in "$dir/game")")
+  plain+=("$(start_in "$dir/plain/game")")
+  crowd+=("$(start_in "$dir/crowd/game")")
+  com_empty+=("$(run_in "$dir/empty" "" "$bin/command.com" /C Doom_O)")
+  com_full+=("$(run_in "$dir/game" "" "$bin/command.com" /C Doom_O)")
+  com_alias+=("$(run_in "$dir/game" "" "$bin/command.com" /C Doom_O -file EVIT~ELQ.WAD)")
+  if ((i % 2 == 0)); then : >"$dir/fresh/CHANGED.TXT"; else rm -f "$dir/fresh/CHANGED.TXT"; fi
+  changed+=("$(start_in "$dir/fresh")")
+done
+
+echo
+echo "== side by side, $runs runs each (min, median)"
+row "ls -lU, 10000 WADs" ls_runs
+row "start-up to the main screen, 10000 WADs, settled" settled
+row "the same, directory changed within the last 2 s" changed
+row "start-up, game directory under a plain parent" plain
+row "start-up, game directory under 10000 other entries" crowd
+row "command.com /C Doom_O, empty game directory" com_empty
+row "command.com /C Doom_O, 10000 WADs" com_full
+row "command.com /C Doom_O -file EVIT~ELQ.WAD, 10000 WADs" com_alias
+echo "ratio start-up settled / ls -lU:                 $(ratio settled ls_runs)"
+echo "ratio start-up changed / settled:                $(ratio changed settled)"
+echo "start-up under 10000 other entries - plain:      $(awk -v a="$(median crowd)" -v b="$(median plain)" 'BEGIN { printf "%+.2f ms", a - b }')"
+echo "ratio command.com /C Doom_O, 10000 WADs / empty: $(ratio com_full com_empty)"
+echo "one listing for an alias, 10000 WADs:             $(awk -v a="$(median com_alias)" -v b="$(median com_full)" 'BEGIN { printf "%+.2f ms", a - b }')"
+
+if type -P strace >/dev/null; then
+  reads() {
+    run_in "$dir/$1" "$screen_text" strace -f -qq -e trace=getdents64 -o "$dir/trace" \
+      "$bin/vantor" >/dev/null
+    grep -c getdents64 "$dir/trace"
+  }
+  settled_reads=$(reads game)
+  : >"$dir/fresh/CHANGED.TXT"
+  changed_reads=$(reads fresh)
+  echo "getdents64 calls of a start-up, settled / changed within 2 s: $settled_reads / $changed_reads"
+else
+  echo "(strace is not installed: the directory reads of a start-up are not counted)"
+fi

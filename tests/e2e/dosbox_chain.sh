@@ -29,7 +29,7 @@ wait_for_file "$e2e_tmp/done" 90
 [ -f "$game/TAIL.TXT" ] || fail "DOOM_O.COM never ran in DOSBox"
 
 tail=$(cat "$game/TAIL.TXT")
-pattern='^ -file D:\\(EVITER~[^ ]*\.WAD) -SkiLL 4 -Warp 2 3$'
+pattern='^ -file D:\\(EVIT~[^ ]*\.WAD) -SkiLL 4 -Warp 2 3$'
 [[ $tail =~ $pattern ]] || fail "DOOM_O.COM got the tail \"$tail\""
 name=${BASH_REMATCH[1]}
 expected="D:\\$name=$(head -c 8 "$game/eviternity-demo.wad")"

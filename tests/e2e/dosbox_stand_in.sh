@@ -40,7 +40,7 @@ run_stand_in SDL_VIDEODRIVER=x11
 [ "$(head -1 "$record/args")" = "-conf" ] || fail "-userconf without a user's configuration"
 [ "$(cat "$record/c")" = "$game" ] || fail "C: is $(cat "$record/c")"
 # The long host name, as a word, names the entry too; it reaches the program as its link on D:.
-pattern='^C:\\TAILREC\.COM -file D:\\(A-LONG~[^ ]*\.WAD) ATTACK\.WAD$'
+pattern='^C:\\TAILREC\.COM -file D:\\(A-LO~[^ ]*\.WAD) ATTACK\.WAD$'
 [[ $(grep '^C:' "$record/conf") =~ $pattern ]] || fail "the command line: $(cat "$record/conf")"
 [ "$(cat "$record/links")" = "${BASH_REMATCH[1]} -> $game/a-long-host-name.wad" ] ||
   fail "the links on D: $(cat "$record/links")"

@@ -23,8 +23,8 @@ require_programs() {
   done
 }
 
-# An 8.3 name of its own: a long one would get an alias ranked among its siblings, and a busy
-# temporary directory (other tests come and go) could change that alias while a child runs.
+# An 8.3 name of its own: a long one would get an alias, which a sibling in a busy temporary
+# directory (other tests come and go) could move in a clash while a child runs.
 e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2eXXXXX")
 e2e_socket=""
 e2e_starts=0

@@ -40,7 +40,7 @@ echo "$?" >"$2"
 EOF
 
 # Catalogue order is the DOS names' byte order:
-# 1 ATTACK.WAD, 2 CASTLE.WAD, 3 EVITER~1.WAD, 4 LOWFEET.WAD, 5 SPEED.WAD.
+# 1 ATTACK.WAD, 2 CASTLE.WAD, 3 EVIT~LVE.WAD, 4 LOWFEET.WAD, 5 SPEED.WAD.
 cases=(
   "long-named|Down Down Space|eviternity-demo.wad"
   "lower-case|Down Down Down Space|lowfeet.wad"

@@ -13,8 +13,8 @@ export PATH="$VANTOR_BIN_DIR:$PATH" RECORD_FILE="$e2e_tmp/record.txt"
 
 # Lines from a pipe, up to EXIT.
 out=$(printf 'cd sub\ncd\nNOSUCH\r\n\r\nexit\ncd ..\n' | "$com" 2>&1)
-[[ "$out" == *'\MY_GAM~1>'* ]] || fail "no prompt in: $out"
-[[ "$out" == *'\MY_GAM~1\SUB'$'\n'* ]] || fail "CD did not tell the directory: $out"
+[[ "$out" == *'\MY_G~XSZ>'* ]] || fail "no prompt in: $out"
+[[ "$out" == *'\MY_G~XSZ\SUB'$'\n'* ]] || fail "CD did not tell the directory: $out"
 [[ "$out" == *'Bad command or file name'* ]] || fail "unknown command not reported: $out"
 prompts=$(grep -o 'SUB>' <<<"$out" | wc -l)
 [ "$prompts" -eq 4 ] || fail "expected 4 prompts in SUB before EXIT, got $prompts: $out"
@@ -24,8 +24,8 @@ printf 'cd sub' | "$com" >/dev/null 2>&1 || fail "end of input gave status $?"
 
 # A child leaves "CD SUB" and Enter: that line runs before the next line from the pipe.
 out=$(printf 'record_run\ncd\n' | RECORD_LEAVE='CD SUB|' "$com" 2>&1)
-[[ "$out" == *'MY_GAM~1>CD SUB'* ]] || fail "typed input not shown as run: $out"
-[[ "$out" == *'\MY_GAM~1\SUB'$'\n'* ]] || fail "typed input not run before the pipe's line: $out"
+[[ "$out" == *'MY_G~XSZ>CD SUB'* ]] || fail "typed input not shown as run: $out"
+[[ "$out" == *'\MY_G~XSZ\SUB'$'\n'* ]] || fail "typed input not run before the pipe's line: $out"
 
 # /C needs no terminal and ends with 0.
 "$com" /C record_run one </dev/null >/dev/null 2>&1 || fail "/C gave status $?"
@@ -33,7 +33,7 @@ grep -qx 'arg=one' "$RECORD_FILE" || fail "/C did not run the program"
 
 # A terminal in line mode: the user types, the terminal echoes, the prompt comes back.
 e2e_start "PATH=$PATH" -- -c "cd \"\$1\" && \"\$2\"; echo interpreter-ended; sleep 30" _ "$game" "$com"
-wait_for_screen 'MY_GAM~1>' 10 || fail "no prompt in the terminal"
+wait_for_screen 'MY_G~XSZ>' 10 || fail "no prompt in the terminal"
 e2e_keys 'cd sub' Enter
 wait_for_screen 'SUB>' 10 || fail "CD in the terminal did not move"
 e2e_keys 'EXIT' Enter

@@ -67,7 +67,7 @@ TEST_F(CatalogueTest, ListsEveryWadButDoomWadInDirectoryOrder) {
   fs::create_directory(dir.path() / "MAPS.WAD");
   StartLoop();
   EXPECT_EQ(CatalogueCount, 4);
-  const std::vector<std::string> lines = {" DOOM~1  .WAD   0K", " EVITER~1.WAD   1K",
+  const std::vector<std::string> lines = {" DOOM~D1G.WAD   0K", " EVIT~ELQ.WAD   1K",
                                           " MAPS    .WAD   0K", " ZED     .WAD   1K", ""};
   for (unsigned row = 1; row <= lines.size(); ++row) EXPECT_EQ(Line(row), lines[row - 1]);
 }

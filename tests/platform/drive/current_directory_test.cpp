@@ -13,7 +13,7 @@ TEST_F(CurrentDirectoryTest, IsToldWithDosNames) {
   ASSERT_EQ(top.rfind("C:\\", 0), 0u) << top;
   MakeDirectory("My Games/doom");
   testing_support::ScopedCurrentDirectory inside(dir_.path() / "My Games" / "doom");
-  EXPECT_EQ(ToString(dos::CurrentDirectory()), top + "\\MY_GAM~1\\DOOM");
+  EXPECT_EQ(ToString(dos::CurrentDirectory()), top + "\\MY_G~CJ4\\DOOM");
   EXPECT_FALSE(dos::CurrentDirectoryTooLong());
 }
 
@@ -36,7 +36,7 @@ TEST_F(CurrentDirectoryTest, WorksBelowADirectoryThatCannotBeListed) {
   testing_support::ScopedCurrentDirectory inside(dir_.path() / "closed" / "Game Dir");
   ModeRestorer closed(dir_.path() / "closed", fs::perms::owner_write | fs::perms::owner_exec);
   std::string game = ToString(dos::CurrentDirectory());
-  EXPECT_TRUE(game.ends_with("\\CLOSED\\GAME_D~1")) << game;
+  EXPECT_TRUE(game.ends_with("\\CLOSED\\GAME~DN8")) << game;
   dos::File file;
   dos::Reset(file, ToText(game + "\\DOOM.EXE"), 1);
   EXPECT_EQ(dos::IoResult(), 0);
@@ -48,8 +48,8 @@ TEST_F(CurrentDirectoryTest, ToldTextKeepsNamingItWhenASiblingMovesTheAliases) {
   Touch("vantor game b/doom.exe", "stub");
   testing_support::ScopedCurrentDirectory inside(dir_.path() / "vantor game b");
   std::string game = ToString(dos::CurrentDirectory());
-  ASSERT_TRUE(game.ends_with("\\VANTOR~1")) << game;
-  MakeDirectory("vantor game a");  // sorts first: VANTOR~1 is now its alias
+  ASSERT_TRUE(game.ends_with("\\VANT~D4T")) << game;
+  MakeDirectory("vantor game a22029");  // sorts first and clashes: VANT~D4T is now its alias
   dos::File file;
   dos::Reset(file, ToText(game + "\\DOOM.EXE"), 1);
   EXPECT_EQ(dos::IoResult(), 0);

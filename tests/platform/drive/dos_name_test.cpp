@@ -23,29 +23,29 @@ std::vector<AliasCase> AliasCases() {
       {"valid name upper-cased", {"mywad.wad"}, {{"mywad.wad", "MYWAD.WAD"}}},
       {"a PWAD and its information file share their base",
        {"eviternity.wad", "eviternity.txt"},
-       {{"eviternity.wad", "EVITER~1.WAD"}, {"eviternity.txt", "EVITER~1.TXT"}}},
-      {"first in byte order keeps a claimed name",
-       {"doom.wad", "DOOM.WAD"},
-       {{"DOOM.WAD", "DOOM.WAD"}, {"doom.wad", "DOOM~1.WAD"}}},
-      {"ranked by host base",
+       {{"eviternity.wad", "EVIT~ELQ.WAD"}, {"eviternity.txt", "EVIT~ELQ.TXT"}}},
+      {"host bases that share a start differ in their hash",
        {"longname2.wad", "longname1.wad"},
-       {{"longname1.wad", "LONGNA~1.WAD"}, {"longname2.wad", "LONGNA~2.WAD"}}},
-      {"an existing DOS name is skipped",
-       {"eviternity.wad", "EVITER~1.WAD"},
-       {{"EVITER~1.WAD", "EVITER~1.WAD"}, {"eviternity.wad", "EVITER~2.WAD"}}},
-      {"hidden dot-file loses its leading dot", {".bashrc"}, {{".bashrc", "BASHRC~1"}}},
-      {"last dot splits, further dots become _", {"a.b.c"}, {{"a.b.c", "A_B~1.C"}}},
-      {"space becomes _", {"my file.wad"}, {{"my file.wad", "MY_FIL~1.WAD"}}},
-      {"extension cut to three", {"x.wadx"}, {{"x.wadx", "X~1.WAD"}}},
-      {"non-ASCII bytes become _", {"caf\xc3\xa9.txt"}, {{"caf\xc3\xa9.txt", "CAF__~1.TXT"}}},
-      {"control character becomes _", {"a\tb"}, {{"a\tb", "A_B~1"}}},
-      {"quote becomes _", {"say\"hi\".txt"}, {{"say\"hi\".txt", "SAY_HI~1.TXT"}}},
-      {"name of dots only", {"..."}, {{"...", "_~1"}}},
-      {"trailing dot", {"foo."}, {{"foo.", "FOO~1"}}},
-      {"base too long is cut", {"abcdefghi"}, {{"abcdefghi", "ABCDEF~1"}}},
-      {"extensions that cut alike get numbers of their own",
+       {{"longname1.wad", "LONG~WSR.WAD"}, {"longname2.wad", "LONG~YTA.WAD"}}},
+      {"a valid name keeps its DOS name over an alias",
+       {"eviternity.wad", "EVIT~ELQ.WAD"},
+       {{"EVIT~ELQ.WAD", "EVIT~ELQ.WAD"}, {"eviternity.wad", "EVIT~49R.WAD"}}},
+      {"hidden dot-file loses its leading dot", {".bashrc"}, {{".bashrc", "BASH~Z7G"}}},
+      {"last dot splits, further dots become _", {"a.b.c"}, {{"a.b.c", "A_B~25O.C"}}},
+      {"space becomes _", {"my file.wad"}, {{"my file.wad", "MY_F~RXR.WAD"}}},
+      {"extension cut to three", {"x.wadx"}, {{"x.wadx", "X~64N.WAD"}}},
+      {"non-ASCII bytes become _", {"caf\xc3\xa9.txt"}, {{"caf\xc3\xa9.txt", "CAF_~4ZT.TXT"}}},
+      {"control character becomes _", {"a\tb"}, {{"a\tb", "A_B~5JB"}}},
+      {"quote becomes _", {"say\"hi\".txt"}, {{"say\"hi\".txt", "SAY_~BQ9.TXT"}}},
+      {"name of dots only", {"..."}, {{"...", "_~X45"}}},
+      {"trailing dot", {"foo."}, {{"foo.", "FOO~LDJ"}}},
+      {"base too long is cut", {"abcdefghi"}, {{"abcdefghi", "ABCD~B0S"}}},
+      {"extensions of one host base that cut alike: the later moves",
        {"x y.wadx", "x y.wady"},
-       {{"x y.wadx", "X_Y~1.WAD"}, {"x y.wady", "X_Y~2.WAD"}}},
+       {{"x y.wadx", "X_Y~Q2C.WAD"}, {"x y.wady", "X_Y~VRD.WAD"}}},
+      {"names that differ in a leading dot: the later moves",
+       {".long name", "long name"},
+       {{".long name", "LONG~ASI"}, {"long name", "LONG~T07"}}},
   };
 }
 
@@ -57,31 +57,99 @@ TEST(DosNames, AliasTable) {
   }
 }
 
-TEST(DosNames, TenthAliasTakesACharacterOffTheBase) {
-  std::vector<std::string> hosts;
-  for (int i = 1; i <= 10; ++i) hosts.push_back("longname" + std::to_string(i + 10) + ".wad");
-  std::vector<std::string> names = AssignDosNames(hosts);
-  EXPECT_EQ(names[0], "LONGNA~1.WAD");
-  EXPECT_EQ(names[8], "LONGNA~9.WAD");
-  EXPECT_EQ(names[9], "LONGN~10.WAD");
+// Where host names differ only in letter case, the exact upper-case one keeps the DOS name,
+// then the exact lower-case one, then the first in byte order; each other gets an alias of
+// its own.
+TEST(DosNames, CaseClashTable) {
+  struct Case {
+    std::vector<std::string> hostNames;
+    std::string keeper;
+  };
+  const Case cases[] = {
+      {{"doom.wad", "DOOM.WAD"}, "DOOM.WAD"},
+      {{"Doom.wad", "doom.wad", "DOOM.WAD", "dOOM.WAD"}, "DOOM.WAD"},
+      {{"Doom.wad", "doom.wad", "dOOM.WAD"}, "doom.wad"},
+      {{"dOOM.WAD", "Doom.wad"}, "Doom.wad"},
+      {{"doom.WAD", "DOOM.wad"}, "DOOM.wad"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names = AssignDosNames(c.hostNames);
+    std::set<std::string> distinct(names.begin(), names.end());
+    EXPECT_EQ(distinct.size(), names.size()) << c.keeper;
+    for (size_t i = 0; i < names.size(); ++i) {
+      bool keeps = c.hostNames[i] == c.keeper;
+      EXPECT_EQ(names[i] == "DOOM.WAD", keeps) << c.keeper << ": " << c.hostNames[i];
+      EXPECT_TRUE(keeps || names[i].starts_with("DOOM~")) << c.hostNames[i] << " " << names[i];
+    }
+  }
 }
 
-// Cutting the base for a two-digit number can make two groups' aliases meet; the group whose
-// key sorts first keeps the alias and the other skips to its next number.
-TEST(DosNames, GroupsWhoseCutBasesMeetAtTenDoNotClash) {
-  std::vector<std::string> hosts;
-  for (int i = 10; i < 20; ++i) hosts.push_back("abcdefgh" + std::to_string(i) + ".wad");
-  for (unsigned mask = 0; mask < 10; ++mask) {  // ten spellings of one base, one group
-    std::string base = "abcde";
-    for (unsigned bit = 0; bit < 5; ++bit)
-      if (mask & (1u << bit)) base[bit] = static_cast<char>(base[bit] - 'a' + 'A');
-    hosts.push_back(base + ".wadx");
+// Entries arrive in and leave the directory of a slot's PWAD one at a time: the slot's alias
+// stays unless a host base that sorts before it claims the same alias, or a host file named
+// as that alias arrives.
+TEST(DosNames, SlotAliasThroughArrivalsAndDepartures) {
+  struct Step {
+    const char* what;
+    bool arrives;
+    std::string hostName;
+    std::string slotAlias;
+    std::string infoAlias;  // of eviternity.txt, once it has arrived
+  };
+  // "eviternit14251" and "eviternity z70423" have the slot's plain alias base EVIT~ELQ; the
+  // first sorts before "eviternity", the second after.
+  const Step steps[] = {
+      {"a longer name with the same start", true, "Eviternity2.wad", "EVIT~ELQ.WAD", ""},
+      {"its information file", true, "eviternity.txt", "EVIT~ELQ.WAD", "EVIT~ELQ.TXT"},
+      {"a clash that sorts after", true, "eviternity z70423.wad", "EVIT~ELQ.WAD", "EVIT~ELQ.TXT"},
+      {"many names of one start", true, "", "EVIT~ELQ.WAD", "EVIT~ELQ.TXT"},
+      {"the longer name leaves", false, "Eviternity2.wad", "EVIT~ELQ.WAD", "EVIT~ELQ.TXT"},
+      {"a clash that sorts before", true, "eviternit14251.wad", "EVIT~49R.WAD", "EVIT~49R.TXT"},
+      {"the clash leaves again", false, "eviternit14251.wad", "EVIT~ELQ.WAD", "EVIT~ELQ.TXT"},
+      // Only the entry whose name the file takes moves; its information file stays.
+      {"a host file named as the alias", true, "EVIT~ELQ.WAD", "EVIT~49R.WAD", "EVIT~ELQ.TXT"},
+      {"that file leaves", false, "EVIT~ELQ.WAD", "EVIT~ELQ.WAD", "EVIT~ELQ.TXT"},
+  };
+  std::set<std::string> directory = {"eviternity.wad"};
+  for (const Step& step : steps) {
+    if (step.hostName.empty()) {
+      for (int i = 0; i < 3000; ++i)
+        directory.insert("eviternity copy " + std::to_string(i) + ".wad");
+    } else if (step.arrives) {
+      directory.insert(step.hostName);
+    } else {
+      directory.erase(step.hostName);
+    }
+    std::vector<std::string> hosts(directory.begin(), directory.end());
+    std::vector<std::string> names = AssignDosNames(hosts);
+    auto slot = std::find(hosts.begin(), hosts.end(), "eviternity.wad") - hosts.begin();
+    EXPECT_EQ(names[slot], step.slotAlias) << step.what;
+    auto info = std::find(hosts.begin(), hosts.end(), "eviternity.txt");
+    if (info != hosts.end()) {
+      EXPECT_EQ(names[info - hosts.begin()], step.infoAlias) << step.what;
+    }
   }
+}
+
+TEST(DosNames, AnAliasAloneIsItsPlainForm) {
+  for (const AliasCase& c : AliasCases())
+    EXPECT_EQ(platform::drive::SingleDosName(c.hostNames[0]), AssignDosNames({c.hostNames[0]})[0])
+        << c.what;
+}
+
+// More host bases of one start and extension than the first form of alias has values: the
+// later forms give a character of the start to another digit, and every name stays distinct.
+TEST(DosNames, HundredThousandOfOneStartStayDistinctAndValid) {
+  std::vector<std::string> hosts;
+  for (int i = 0; i < 100000; ++i) hosts.push_back("entry number " + std::to_string(i) + ".wad");
   std::vector<std::string> names = AssignDosNames(hosts);
-  EXPECT_EQ(names[8], "ABCDEF~9.WAD");
-  EXPECT_EQ(names[9], "ABCDE~11.WAD");
-  EXPECT_EQ(std::count(names.begin(), names.end(), "ABCDE~10.WAD"), 1);
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  std::set<std::string> distinct(names.begin(), names.end());
+  EXPECT_EQ(distinct.size(), names.size());
+  size_t secondForm = 0;
+  for (const std::string& name : names) {
+    EXPECT_TRUE(platform::drive::IsValidDosName(name)) << name;
+    secondForm += name.starts_with("ENT~") ? 1 : 0;
+  }
+  EXPECT_EQ(secondForm, 100000u - 46656u);  // the first form has given every value
 }
 
 TEST(DosNames, DoNotDependOnTheOrderTheHostGivesThem) {

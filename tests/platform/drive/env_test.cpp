@@ -49,7 +49,7 @@ TEST_F(EnvTest, PathIsToldAsDosDirectoriesWithTheProgramsOwnLast) {
   std::string own = OwnDirectoryAsTold();
   ASSERT_EQ(own.find(';'), std::string::npos) << own;
   ScopedVariable path("PATH", (dir_.path() / "Long Name").string() + ":/:bin/local:");
-  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG_N~1;C:\\;bin\\local;.;" + own));
+  EXPECT_EQ(dos::GetEnv("Path"), ToText(top + "\\LONG~3FM;C:\\;bin\\local;.;" + own));
 }
 
 TEST_F(EnvTest, ProgramsOwnDirectoryIsNotAddedWhenPathHoldsItAlreadyInAnySpelling) {
@@ -78,8 +78,8 @@ TEST_F(EnvTest, ToldPathKeepsNamingItsDirectoriesWhenASiblingMovesTheAliases) {
   ScopedVariable path("PATH", (dir_.path() / "viewer tools b").string());
   const Text told = dos::GetEnv("PATH");
   const Text first = told.Copy(0, static_cast<unsigned>(told.FindChar(';')));
-  ASSERT_TRUE(ToString(first).ends_with("\\VIEWER~1")) << told;
-  MakeDirectory("viewer tools a");  // sorts first: VIEWER~1 is now its alias
+  ASSERT_TRUE(ToString(first).ends_with("\\VIEW~1H6")) << told;
+  MakeDirectory("viewer tools a43181");  // sorts first and clashes: VIEW~1H6 is now its alias
   EXPECT_EQ(dos::FSearch("LIST.COM", told), first + "\\LIST.COM");
 }
 

@@ -26,7 +26,7 @@ TEST_F(ExecTest, WordsNamingEntriesReachTheChildAsHostNames) {
   MakeDirectory("Sub");
   Touch("Sub/mywad.txt");
   std::string top = ToString(dos::CurrentDirectory());
-  std::string tail = " -file EVITER~1.WAD  " + top + "\\SUB\\MYWAD.TXT MISSING.WAD /C x\\y";
+  std::string tail = " -file EVIT~ELQ.WAD  " + top + "\\SUB\\MYWAD.TXT MISSING.WAD /C x\\y";
   dos::Exec(ToText(kRecorder), ToText(tail));
   ASSERT_EQ(dos::DosError(), 0);
   std::string expected =

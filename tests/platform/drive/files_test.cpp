@@ -30,9 +30,9 @@ TEST_F(FilesTest, ResetFindsEntriesByDosNameHostNameAndPath) {
   MakeDirectory("Sub Dir");
   Touch("Sub Dir/inner.txt", "inner");
   std::string host = dir_.path().string();
-  const char* names[] = {"EVITER~1.TXT",           "eviternity.txt",     "MyWad.Wad",
-                         "SUB_DI~1\\INNER.TXT",    "sub_di~1/inner.txt", ".\\MYWAD.WAD",
-                         "SUB_DI~1\\..\\MYWAD.WAD"};
+  const char* names[] = {"EVIT~ELQ.TXT",           "eviternity.txt",     "MyWad.Wad",
+                         "SUB_~2HA\\INNER.TXT",    "sub_~2ha/inner.txt", ".\\MYWAD.WAD",
+                         "SUB_~2HA\\..\\MYWAD.WAD"};
   for (const char* name : names) EXPECT_EQ(ResetCode(name), 0) << name;
   EXPECT_EQ(ResetCode(host + "/Sub Dir/inner.txt"), 0);
   EXPECT_EQ(ResetCode(ToString(dos::CurrentDirectory()) + "\\MYWAD.WAD"), 0);

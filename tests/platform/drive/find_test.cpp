@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <thread>
 
 #include "platform/dos_find.h"
+#include "platform/drive/directory_listing.h"
 #include "tests/platform/drive/drive_fixture.h"
 
 namespace drive_tests {
@@ -20,8 +22,8 @@ TEST_F(FindTest, ListsDosNamesInByteOrderAfterDotEntries) {
   Touch("eviternity.wad");
   Touch("eviternity.txt");
   EXPECT_EQ(FindAll("*.*", dos::kAnyFile),
-            (Names{".", "..", "ALPHA.WAD", "EVITER~1.TXT", "EVITER~1.WAD", "ZETA.WAD"}));
-  EXPECT_EQ(FindAll("*.WAD", dos::kAnyFile), (Names{"ALPHA.WAD", "EVITER~1.WAD", "ZETA.WAD"}));
+            (Names{".", "..", "ALPHA.WAD", "EVIT~ELQ.TXT", "EVIT~ELQ.WAD", "ZETA.WAD"}));
+  EXPECT_EQ(FindAll("*.WAD", dos::kAnyFile), (Names{"ALPHA.WAD", "EVIT~ELQ.WAD", "ZETA.WAD"}));
 }
 
 TEST_F(FindTest, AttributeMaskTable) {
@@ -37,10 +39,10 @@ TEST_F(FindTest, AttributeMaskTable) {
   const Case cases[] = {
       {0, {"LOCKED.TXT", "PLAIN.TXT"}},
       {dos::kReadOnly | dos::kArchive, {"LOCKED.TXT", "PLAIN.TXT"}},
-      {dos::kHidden, {"HIDDEN~1", "LOCKED.TXT", "PLAIN.TXT"}},
+      {dos::kHidden, {"HIDD~OFT", "LOCKED.TXT", "PLAIN.TXT"}},
       {dos::kDirectory, {".", "..", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
       {dos::kVolumeLabel, {"LOCKED.TXT", "PLAIN.TXT"}},
-      {dos::kAnyFile, {".", "..", "HIDDEN~1", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
+      {dos::kAnyFile, {".", "..", "HIDD~OFT", "LOCKED.TXT", "PLAIN.TXT", "SUB"}},
   };
   for (const Case& c : cases) EXPECT_EQ(FindAll("*", c.mask), c.expected) << int{c.mask};
 }
@@ -126,6 +128,37 @@ TEST_F(FindTest, ASettledDirectoryIsReadAgainWhenItChanges) {
   EXPECT_EQ(FindAll("*.WAD", 0), (Names{"SECOND.WAD"}));
 }
 
+// Within the file system's clock tick of a change the directory's times cannot tell the next
+// change, so the kernel's notices do: the directory is read once while nothing changes, and
+// again as soon as an entry arrives, leaves or is renamed.
+TEST_F(FindTest, AJustChangedDirectoryIsReadOnceUntilItChangesAgain) {
+  Touch("first.wad");
+  const unsigned before = platform::drive::DirectoryReads();
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  EXPECT_EQ(platform::drive::DirectoryReads(), before + 1);
+  struct Step {
+    const char* what;
+    void (*change)(const fs::path&);
+    Names expected;
+  };
+  const Step steps[] = {
+      {"arrives",
+       [](const fs::path& d) { std::ofstream(d / "second.wad") << ""; },
+       {"FIRST.WAD", "SECOND.WAD"}},
+      {"renamed",
+       [](const fs::path& d) { fs::rename(d / "first.wad", d / "third.wad"); },
+       {"SECOND.WAD", "THIRD.WAD"}},
+      {"leaves", [](const fs::path& d) { fs::remove(d / "second.wad"); }, {"THIRD.WAD"}},
+  };
+  for (const Step& step : steps) {
+    step.change(dir_.path());
+    EXPECT_EQ(FindAll("*.WAD", 0), step.expected) << step.what;
+    EXPECT_EQ(FindAll("*.WAD", 0), step.expected) << step.what;
+  }
+  EXPECT_EQ(platform::drive::DirectoryReads(), before + 1 + std::size(steps));
+}
+
 TEST_F(FindTest, ASearchKeepsItsSnapshotWhileTheDirectoryChanges) {
   Touch("a.wad");
   Touch("b.wad");
@@ -148,6 +181,7 @@ size_t OpenDescriptors() {
 TEST_F(FindTest, NoDescriptorOutlivesASearchEndedOrAbandoned) {
   Touch("a.wad");
   Touch("b.wad");
+  FindAll("*.WAD", 0);  // opens the drive's one watch on directories, kept for the process
   const size_t before = OpenDescriptors();
   {
     dos::SearchRec abandoned;

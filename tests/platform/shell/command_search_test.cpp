@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/drive/directory_listing.h"
 #include "tests/platform/shell/shell_fixture.h"
 
 namespace shell_tests {
@@ -34,7 +35,7 @@ TEST_F(CommandSearchTest, SearchOrderTable) {
        false},
       {"bare name must be executable", {"x"}, {}, "x", "", false},
       {"extension given", {"list.com", "list.exe"}, {}, "LIST.EXE", "list.exe", false},
-      {"by DOS alias", {"eviternity.bat"}, {}, "EVITER~1", "eviternity.bat", true},
+      {"by DOS alias", {"eviternity.bat"}, {}, "EVIT~ELQ", "eviternity.bat", true},
       {"in a directory only there", {"sub/x.bat"}, {"x.com"}, "SUB\\X", "x.bat", true},
       {"a directory is no program", {"d.com/inner"}, {}, "D", "", false},
   };
@@ -85,6 +86,31 @@ TEST_F(CommandSearchTest, ItsOwnDirectoryComesLastAfterThePath) {
   EXPECT_EQ(fs::path(beside->hostPath), fs::path(VANTOR_BIN_DIR) / "list.com");
   ASSERT_TRUE(alongPath.has_value());
   EXPECT_EQ(fs::path(alongPath->hostPath), elsewhere.path() / "list.com");
+}
+
+TEST_F(CommandSearchTest, ADirectoryWithoutItsReadBitIsNotSearched) {
+  fs::create_directories(dir_.path() / "closed");
+  Executable("closed/x.com");
+  fs::permissions(dir_.path() / "closed", fs::perms::owner_write | fs::perms::owner_exec);
+  EXPECT_FALSE(platform::shell::FindCommand("CLOSED\\X").has_value());
+  EXPECT_FALSE(platform::shell::FindCommand("closed/x.com").has_value());
+  fs::permissions(dir_.path() / "closed", fs::perms::owner_all);
+  EXPECT_TRUE(platform::shell::FindCommand("CLOSED\\X").has_value());
+}
+
+// The stub's command and the slot's engine are their own DOS names: found without reading a
+// game directory of thousands of WADs.
+TEST_F(CommandSearchTest, OwnDosNamesAreFoundWithoutReadingTheDirectory) {
+  for (unsigned n = 0; n < 4000; ++n) dir_.Write("p" + std::to_string(n) + ".wad", "");
+  Executable("DOOM.EXE");
+  Executable("DOOM_O.EXE");
+  const unsigned before = platform::drive::DirectoryReads();
+  for (const char* command : {"DOOM", "Doom_O"}) {
+    auto found = platform::shell::FindCommand(command);
+    ASSERT_TRUE(found.has_value()) << command;
+    EXPECT_EQ(fs::path(found->hostPath).parent_path(), dir_.path()) << command;
+  }
+  EXPECT_EQ(platform::drive::DirectoryReads(), before);
 }
 
 }  // namespace

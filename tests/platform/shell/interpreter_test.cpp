@@ -31,10 +31,10 @@ TEST_F(InterpreterTest, ChangeDirectoryForms) {
   fs::create_directories(dir_.path() / "Game Dir" / "doom");
   std::string top = ToString(dos::CurrentDirectory());
   EXPECT_EQ(Run("CD"), top + "\n");
-  EXPECT_EQ(Run("cd game_d~1\\DOOM"), "");
+  EXPECT_EQ(Run("cd game~dn8\\DOOM"), "");
   EXPECT_EQ(fs::current_path(), dir_.path() / "Game Dir" / "doom");
   EXPECT_EQ(Run("CD.."), "");
-  EXPECT_EQ(Run("chdir"), top + "\\GAME_D~1\n");
+  EXPECT_EQ(Run("chdir"), top + "\\GAME~DN8\n");
   EXPECT_EQ(Run("CD " + top), "");
   EXPECT_EQ(fs::current_path(), dir_.path());
   EXPECT_EQ(Run("CD MISSING"), "Invalid directory\n");
@@ -43,8 +43,8 @@ TEST_F(InterpreterTest, ChangeDirectoryForms) {
 
 TEST_F(InterpreterTest, ProgramGetsTranslatedWords) {
   dir_.Write("eviternity.wad", "");
-  EXPECT_EQ(Run("record_run -file EVITER~1.WAD"), "");
-  EXPECT_NE(Recorded().find("arg=-file\narg=eviternity.wad\ntail= -file EVITER~1.WAD\n"),
+  EXPECT_EQ(Run("record_run -file EVIT~ELQ.WAD"), "");
+  EXPECT_NE(Recorded().find("arg=-file\narg=eviternity.wad\ntail= -file EVIT~ELQ.WAD\n"),
             std::string::npos)
       << Recorded();
 }
@@ -133,7 +133,7 @@ TEST_F(InterpreterTest, CommandComRunsABatchFileThatStartsAHostProgram) {
   dir_.Write("My Game/eviternity.wad", "");
   dir_.Write("My Game/eviternity.txt", "");
   dir_.Write("My Game/play.bat",
-             "record_run -file EVITER~1.WAD ..\\MY_GAM~1\\EVITER~1.TXT -warp 1");
+             "record_run -file EVIT~ELQ.WAD ..\\MY_G~XSZ\\EVIT~ELQ.TXT -warp 1");
   testing_support::ScopedCurrentDirectory game(dir_.path() / "My Game");
   dos::Exec(ToText(std::string(VANTOR_BIN_DIR) + "/command.com"), " /C PLAY");
   ASSERT_EQ(dos::DosError(), 0);
