@@ -17,9 +17,11 @@ namespace {
 // Spellings of a name beyond this many letters are never tried one by one.
 constexpr unsigned kMostVariantLetters = 12;
 // File systems give a directory a size of some 20 to 40 bytes per entry, and reading and naming
-// an entry costs about a fifth of a look-up of one name (tests/benchmarks/drive.sh).
+// an entry costs about as much as looking up one name that is not there: with 1,000 WADs the
+// hand-off chain was a millisecond slower for a listing than for the 256 spellings of DOOM_O.COM
+// (tests/benchmarks/handoff_chain.sh).
 constexpr off_t kDirectoryBytesPerEntry = 24;
-constexpr off_t kEntriesPerLookUpCost = 5;
+constexpr off_t kEntriesPerLookUpCost = 1;
 
 bool EntryExists(const std::string& hostDir, std::string_view name) {
   struct stat st;

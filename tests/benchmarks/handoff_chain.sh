@@ -45,6 +45,8 @@ for ((run = 0; run < runs; run++)); do
   for wads in "${sizes[@]}"; do
     cd "$work/0-$wads"
     record "direct-$wads" "$(time_us ./DOOM_O.EXE -file sample01.wad)"
+    # The machine's floor for any chain of three programs: three bare execs before the game.
+    [ "$wads" != 0 ] || record "floor" "$(time_us env env env ./DOOM_O.EXE -file sample01.wad)"
     for b in "${!bins[@]}"; do
       cd "$work/$b-$wads"
       record "$b-$wads" "$(time_us "${bins[$b]}/command.com" /C DOOM)"
@@ -72,3 +74,5 @@ for b in "${!bins[@]}"; do
   line=$(printf '%s; ' "${parts[@]}")
   echo "hand-off chain overhead over DOOM_O.EXE directly, median of $runs [${bins[$b]}]: ${line%; }"
 done
+floor=$(($(median "${samples[floor]}") - $(median "${samples[direct-0]}")))
+echo "this machine's floor, three bare execs (env env env) over DOOM_O.EXE directly: $(ms $floor) ms"
