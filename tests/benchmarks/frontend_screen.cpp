@@ -25,7 +25,7 @@
 #include "platform/terminal/frame_encoder.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "stub/stored_field.h"
+#include "tests/benchmarks/bench_game_directory.h"
 
 namespace {
 
@@ -38,21 +38,12 @@ const fs::path& GameDirectory10000() {
   static const fs::path dir = [] {
     fs::path d = fs::temp_directory_path() / ("vantor-bench-frontend-" + std::to_string(getpid()));
     fs::create_directories(d);
-    std::string stub(4096, '\0');
-    stub[kStoredFieldOffset] = static_cast<char>(kStoredFieldLength);
-    for (int i = kFirstCellOffset; i < kStoredFieldEnd; ++i) stub[i] = ' ';
-    std::ofstream(d / "DOOM.EXE", std::ios::binary) << stub;
+    bench::WriteStubAndDefaultConfig(d, "");
     for (unsigned n = 0; n < kWadCount; ++n) {
       char name[32];
       std::snprintf(name, sizeof name, "p%07u.wad", n);
       std::ofstream(d / name, std::ios::binary) << std::string(n % 2048, 'w');
     }
-    uint8_t record[kConfigRecordSize];
-    ConfigRecord defaults;
-    ConfigDefaults(defaults);
-    EncodeConfigRecord(defaults, record);
-    std::ofstream(d / "VANTOR.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(record), sizeof record);
     // As a user finds a game directory: unchanged for a while, so that the drive may keep what it
     // read of it (it reads a directory changed in the last two seconds anew at every use).
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));

@@ -16,8 +16,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame_capture.h"
 #include "platform/terminal/frame_encoder.h"
-#include "state/config_record.h"
-#include "stub/stored_field.h"
+#include "tests/benchmarks/bench_game_directory.h"
 
 namespace {
 
@@ -32,23 +31,13 @@ const fs::path& GameDirectory() {
   static const fs::path dir = [] {
     fs::path d = fs::temp_directory_path() / ("vantor-bench-bytes-" + std::to_string(getpid()));
     fs::create_directories(d);
-    std::string stub(4096, '\0');
-    stub[kStoredFieldOffset] = static_cast<char>(kStoredFieldLength);
-    for (int i = kFirstCellOffset; i < kStoredFieldEnd; ++i) stub[i] = ' ';
-    stub.replace(kFirstCellOffset, 26, "SUNLUST.WAD  ALIENS.WAD   ");
-    std::ofstream(d / "DOOM.EXE", std::ios::binary) << stub;
+    bench::WriteStubAndDefaultConfig(d, "SUNLUST.WAD  ALIENS.WAD   ");
     const char* names[] = {"sunlust", "aliens",  "btsx_e1", "eviternity", "scythe", "av",
                            "hr",      "requiem", "mm",      "tnt2",       "icarus", "dtwid"};
     for (unsigned n = 0; n < 60; ++n) {
       const std::string name = names[n % 12] + (n < 12 ? "" : std::to_string(n)) + ".wad";
       std::ofstream(d / name, std::ios::binary) << std::string(1000 + n * 977 % 50000, 'w');
     }
-    uint8_t record[kConfigRecordSize];
-    ConfigRecord defaults;
-    ConfigDefaults(defaults);
-    EncodeConfigRecord(defaults, record);
-    std::ofstream(d / "VANTOR.CFG", std::ios::binary)
-        .write(reinterpret_cast<const char*>(record), sizeof record);
     std::atexit([] { fs::remove_all(dir); });
     return d;
   }();
@@ -78,10 +67,8 @@ class MainScreen {
   bool started_ = false;
 };
 
-void MainScreenFirstPaint(benchmark::State& state, ColourMode mode) {
-  MainScreen screen;
-  if (!screen.started()) return state.SkipWithError("StartUp refused the game directory");
-  const Frame& frame = screen.Capture();
+// The bytes of a whole frame painted onto a terminal that shows nothing yet.
+void CountFullPaint(benchmark::State& state, ColourMode mode, const Frame& frame) {
   size_t bytes = 0;
   for (auto _ : state) {
     FrameEncoder encoder(mode);
@@ -91,6 +78,12 @@ void MainScreenFirstPaint(benchmark::State& state, ColourMode mode) {
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void MainScreenFirstPaint(benchmark::State& state, ColourMode mode) {
+  MainScreen screen;
+  if (!screen.started()) return state.SkipWithError("StartUp refused the game directory");
+  CountFullPaint(state, mode, screen.Capture());
 }
 
 void MainScreenDownKey(benchmark::State& state, ColourMode mode) {
@@ -137,16 +130,7 @@ void Highlight(Frame& frame, unsigned row, unsigned left, unsigned width, bool o
 }
 
 void MixedFullPaint(benchmark::State& state, ColourMode mode) {
-  const Frame frame = MixedScreen();
-  size_t bytes = 0;
-  for (auto _ : state) {
-    FrameEncoder encoder(mode);
-    std::string out;
-    encoder.Encode(frame, kTerminal, out);
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  CountFullPaint(state, mode, MixedScreen());
 }
 
 // The highlight moves from row 5 to row 6 within the left panel; `width` cells wide.
