@@ -44,7 +44,7 @@ DirectoryEntry InspectEntry(const fs::path& directory, const std::string& name) 
   entry.plainFile = true;
   entry.size = fs::file_size(path, error);
   entry.head = *head;
-  entry.kind = KindOfExecutable(entry.head, entry.size);
+  entry.kind = KindOfExecutable(path, entry.head, entry.size);
   entry.launcherScript = IsLauncherScript(entry.head);
   return entry;
 }

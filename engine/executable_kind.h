@@ -1,6 +1,7 @@
 #pragma once
 // What a program file in the game directory is, told from its first bytes.
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -15,7 +16,12 @@ enum class ExecutableKind {
 // The largest file taken for the stub, as the front-end takes it.
 inline constexpr uint32_t kStubSizeLimit = 50000;
 
-// bytes holds the whole file, or at least its first 4 KB when it is larger than the stub.
-ExecutableKind KindOfExecutable(std::string_view bytes, uint64_t fileSize);
+// Whether head, the first bytes of a file of fileSize bytes (up to the stub's size limit), is
+// our launcher: an ELF file no larger than the limit with the stored list's length byte.
+bool IsStubImage(std::string_view head, uint64_t fileSize);
+// The launcher, else what the platform starts the file at path as, so that the set-up and the
+// program starts never disagree about which files are DOS programs.
+ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_view head,
+                                uint64_t fileSize);
 
 }  // namespace engine

@@ -91,7 +91,7 @@ std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
   const DirectoryEntry& game = foreignDoom ? findings.doom : findings.doomO;
   findings.dosGame = game.kind == ExecutableKind::kDosProgram;
   std::optional<std::string> stub = ReadHead(request.programs / kStubProgram, kStubSizeLimit + 1);
-  if (!stub || KindOfExecutable(*stub, stub->size()) != ExecutableKind::kStub)
+  if (!stub || !IsStubImage(*stub, stub->size()))
     return Refusal{"the launcher " + Shown((request.programs / kStubProgram).string()) +
                    " is missing"};
   findings.stub = *stub;
