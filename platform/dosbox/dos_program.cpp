@@ -12,6 +12,7 @@
 #include "platform/dosbox/run_directory.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/own_directory.h"
 #include "platform/exec/run_program.h"
 
 extern char** environ;
@@ -26,13 +27,8 @@ constexpr uint16_t kNotExecutable = 11;
 
 std::vector<std::string> DosBoxSearchDirs() {
   std::vector<std::string> dirs;
-  const char* path = getenv("PATH");
-  std::string_view list = path != nullptr ? path : "";
-  for (size_t start = 0; start <= list.size();) {
-    size_t colon = std::min(list.find(':', start), list.size());
-    if (colon > start) dirs.emplace_back(list.substr(start, colon - start));
-    start = colon + 1;
-  }
+  for (std::string_view dir : drive::SplitHostPath(getenv("PATH")))
+    if (!dir.empty()) dirs.emplace_back(dir);
   dirs.emplace_back("/usr/bin");
   return dirs;
 }

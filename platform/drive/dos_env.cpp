@@ -53,15 +53,10 @@ Text DosPathList(const char* hostValue) {
   std::string own = OwnDirectory();
   bool ownListed = own.empty();
   std::string list;
-  std::string_view hostPath = hostValue == nullptr ? "" : hostValue;
-  size_t start = 0;
-  while (hostValue != nullptr && start <= hostPath.size()) {
-    size_t colon = std::min(hostPath.find(':', start), hostPath.size());
-    std::string_view hostDir = hostPath.substr(start, colon - start);
+  for (std::string_view hostDir : SplitHostPath(hostValue)) {
     if (!list.empty()) list += ';';
     list += DosDirectory(hostDir);
     ownListed = ownListed || SameHostDirectory(hostDir, own);
-    start = colon + 1;
   }
   if (!ownListed) list += (list.empty() ? "" : ";") + DosDirectory(own);
   return ToText(list);

@@ -29,14 +29,8 @@ bool HasDirectory(std::string_view name) {
 
 std::vector<std::string> SearchDirectories() {
   std::vector<std::string> dirs = {HostWorkingDirectory()};
-  const char* path = getenv("PATH");
-  std::string_view list = path != nullptr ? path : "";
-  size_t start = 0;
-  while (start < list.size()) {
-    size_t colon = std::min(list.find(':', start), list.size());
-    if (colon > start) dirs.emplace_back(list.substr(start, colon - start));
-    start = colon + 1;
-  }
+  for (std::string_view dir : SplitHostPath(getenv("PATH")))
+    if (!dir.empty()) dirs.emplace_back(dir);
   std::string own = OwnDirectory();
   if (!own.empty() && std::none_of(dirs.begin() + 1, dirs.end(), [&](const std::string& dir) {
         return SameHostDirectory(dir, own);
