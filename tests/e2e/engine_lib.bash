@@ -80,6 +80,30 @@ e2e_shell() {
   wait_for_screen 'READY>'
 }
 
+# Starts the front-end in GAME with every byte the terminal receives recorded into
+# $e2e_recording from its very first frame on (it waits until the recording runs); its exit
+# status goes to $e2e_done: e2e_start_recorded_vantor GAME
+e2e_start_recorded_vantor() {
+  e2e_recording="$e2e_tmp/terminal.bytes"
+  e2e_done="$e2e_tmp/done"
+  cat >"$e2e_tmp/recorded_run.sh" <<'EOS'
+while [ ! -e "$2.go" ]; do sleep 0.05; done
+cd "$1" || exit 1
+vantor
+echo "$?" >"$2"
+EOS
+  e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/recorded_run.sh" "$1" "$e2e_done"
+  tmux -L "$e2e_socket" pipe-pane -o -t e2e "cat >>'$e2e_recording'"
+  touch "$e2e_done.go"
+}
+
+# Waits for the recorded front-end to end and closes the recording.
+e2e_stop_recording() {
+  wait_for_file "$e2e_done" 20
+  sleep 0.3
+  tmux -L "$e2e_socket" pipe-pane -t e2e 2>/dev/null || true
+}
+
 e2e_keys() { tmux -L "$e2e_socket" send-keys -t e2e "$@"; }
 # The window's text; -e keeps its colours as escapes.
 e2e_screen() { tmux -L "$e2e_socket" capture-pane -p -t e2e "$@"; }

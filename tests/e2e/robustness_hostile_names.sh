@@ -28,18 +28,7 @@ printf '\e]0;x\a\e[6n\a\a' | dd of="$game/DOOM.EXE" bs=1 seek=158 conv=notrunc s
 write_config "$game/VANTOR.CFG" '\x01\x01\x01\x01\x01\x01' \
   '\x90\x00\x01\x00\x0f\x1b]0;owned\x07\x1b[6n\x07\x01\x01\x01\x00\x00'
 
-cat >"$e2e_tmp/run.sh" <<'EOF'
-while [ ! -e "$2.go" ]; do sleep 0.05; done
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-EOF
-
-recording="$e2e_tmp/terminal.bytes"
-done_file="$e2e_tmp/done"
-e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$done_file"
-tmux -L "$e2e_socket" pipe-pane -o -t e2e "cat >>'$recording'"
-touch "$done_file.go"
+e2e_start_recorded_vantor "$game"
 
 wait_for_screen "Commands:" 20
 # Every catalogue line highlighted in turn, a hostile name into slot 1, the viewer on
@@ -51,10 +40,8 @@ wait_for_screen "Commands:" 20
 e2e_keys 1
 wait_for_screen "Stored" 20
 e2e_keys Escape Escape
-wait_for_file "$done_file" 20
-sleep 0.3
-tmux -L "$e2e_socket" pipe-pane -t e2e 2>/dev/null || true
+e2e_stop_recording
 
-[ -s "$recording" ] || fail "nothing was recorded from the terminal"
-"$VANTOR_BIN_DIR/check_terminal_bytes" "$recording" || fail "a control reached the terminal"
+[ -s "$e2e_recording" ] || fail "nothing was recorded from the terminal"
+"$VANTOR_BIN_DIR/check_terminal_bytes" "$e2e_recording" || fail "a control reached the terminal"
 echo "ok: hostile names and texts"

@@ -8,18 +8,7 @@ require_programs vantor vantor2 command.com list.com make_wad
 
 game="$e2e_tmp/game"
 make_game_directory "$game"
-cat >"$e2e_tmp/run.sh" <<'EOS'
-while [ ! -e "$2.go" ]; do sleep 0.05; done
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-EOS
-
-recording="$e2e_tmp/terminal.bytes"
-done_file="$e2e_tmp/done"
-e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$done_file"
-tmux -L "$e2e_socket" pipe-pane -o -t e2e "cat >>'$recording'"
-touch "$done_file.go"
+e2e_start_recorded_vantor "$game"
 
 wait_for_screen "Commands:" 20
 e2e_keys i
@@ -32,21 +21,19 @@ for ((i = 0; i < 200; i++)); do
 done
 wait_for_screen "Commands:" 20
 e2e_keys Escape
-wait_for_file "$done_file" 20
-sleep 0.3
-tmux -L "$e2e_socket" pipe-pane -t e2e 2>/dev/null || true
-[ "$(cat "$done_file")" = 0 ] || fail "vantor ended with status $(cat "$done_file")"
+e2e_stop_recording
+[ "$(cat "$e2e_done")" = 0 ] || fail "vantor ended with status $(cat "$e2e_done")"
 
 # Offsets in the recording of the first match of a fixed text, or of the last with "last".
 offset_of() {
   local found
-  found=$(grep -obaF -- "$1" "$recording" | cut -d: -f1) || fail "\"$(cat -v <<<"$1")\" never sent"
+  found=$(grep -obaF -- "$1" "$e2e_recording" | cut -d: -f1) || fail "\"$(cat -v <<<"$1")\" never sent"
   if [ "${2:-}" = last ]; then tail -n 1 <<<"$found"; else head -n 1 <<<"$found"; fi
 }
 viewer=$(offset_of "Attack of the Sample Maps")
 redrawn=$(offset_of "Commands:" last)
 left=$(offset_of $'\e[?1049l')
-[ "$(grep -obaF $'\e[?1049l' "$recording" | wc -l)" = 1 ] ||
+[ "$(grep -obaF $'\e[?1049l' "$e2e_recording" | wc -l)" = 1 ] ||
   fail "the alternate screen was left more than once"
 ((redrawn > viewer)) || fail "the front-end did not draw its screen again after the viewer"
 ((left > redrawn)) || fail "the alternate screen was left before the front-end's first frame after the viewer"
