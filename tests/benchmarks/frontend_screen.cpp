@@ -2,7 +2,6 @@
 // WAD files in the game directory, in this process (headless) and as a process of its own on a
 // pseudo-terminal; a Down key handled and drawn, with the bytes the terminal device would send.
 #include <benchmark/benchmark.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -26,6 +25,7 @@
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "tests/benchmarks/bench_game_directory.h"
+#include "tests/support/pty_reading.h"
 
 namespace {
 
@@ -122,20 +122,8 @@ void BM_DownKeyHandledAndDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_DownKeyHandledAndDrawn)->Unit(benchmark::kMicrosecond);
 
-// Reads the pseudo-terminal until the prompt, the last text the main screen draws, has come.
-bool ReadUntilPrompt(int master) {
-  std::string seen;
-  const std::string prompt = "Setup With";
-  char buffer[65536];
-  for (;;) {
-    pollfd in{master, POLLIN, 0};
-    if (poll(&in, 1, 5000) <= 0) return false;
-    ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    seen.append(buffer, static_cast<size_t>(got));
-    if (seen.find(prompt) != std::string::npos) return true;
-  }
-}
+// The prompt is the last text the main screen draws.
+constexpr char kPrompt[] = "Setup With";
 
 void BM_ProcessStartToMainScreenOnATerminal(benchmark::State& state) {
   const std::string vantor = std::string(VANTOR_BIN_DIR) + "/vantor";
@@ -149,7 +137,7 @@ void BM_ProcessStartToMainScreenOnATerminal(benchmark::State& state) {
       execv(argv[0], argv);
       _exit(127);
     }
-    const bool drawn = ReadUntilPrompt(master);
+    const bool drawn = testing_support::ReadUntilText(master, kPrompt, 5000);
     state.PauseTiming();
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);

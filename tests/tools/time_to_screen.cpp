@@ -3,7 +3,6 @@
 // is then ended with SIGTERM. For the benchmark scripts, which alternate programs run by run.
 // Usage: time_to_screen TEXT PROGRAM [ARGUMENT...]
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,20 +12,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "tests/support/pty_reading.h"
 
-bool ReadUntil(int master, const std::string& text) {
-  std::string seen;
-  char buffer[65536];
-  for (;;) {
-    pollfd in{master, POLLIN, 0};
-    if (poll(&in, 1, 10000) <= 0) return false;
-    ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    seen.append(buffer, static_cast<size_t>(got));
-    if (seen.find(text) != std::string::npos) return true;
-  }
-}
+namespace {
 
 [[noreturn]] void Exec(char** argv) {
   execvp(argv[0], argv);
@@ -56,7 +44,7 @@ int main(int argc, char** argv) {
     winsize size{25, 80, 0, 0};
     pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) Exec(argv + 2);
-    seen = ReadUntil(master, text);
+    seen = testing_support::ReadUntilText(master, text, 10000);
   }
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                           std::chrono::steady_clock::now() - start)
