@@ -2,6 +2,7 @@
 
 #include "engine/host_files.h"
 #include "engine/launcher_script.h"
+#include "stub/stored_field.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ DirectoryEntry InspectEntry(const fs::path& directory, const std::string& name) 
   entry.present = !error && fs::exists(own);
   entry.symlink = entry.present && fs::is_symlink(own);
   if (entry.symlink) entry.linkTarget = fs::read_symlink(path, error);
-  std::optional<std::string> head = ReadHead(path, kStubSizeLimit + 1);
+  std::optional<std::string> head = ReadHead(path, StubSizeLimit + 1);
   if (!head) return entry;
   entry.plainFile = true;
   entry.size = fs::file_size(path, error);

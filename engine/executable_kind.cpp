@@ -6,7 +6,7 @@
 namespace engine {
 
 bool IsStubImage(std::string_view head, uint64_t fileSize) {
-  return fileSize <= kStubSizeLimit && head.size() >= static_cast<size_t>(kStoredFieldEnd) &&
+  return fileSize <= StubSizeLimit && head.size() >= static_cast<size_t>(kStoredFieldEnd) &&
          head.starts_with(
              "\x7f"
              "ELF") &&

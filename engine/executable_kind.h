@@ -13,9 +13,6 @@ enum class ExecutableKind {
   kOther,           // a host program, a script or anything else
 };
 
-// The largest file taken for the stub, as the front-end takes it.
-inline constexpr uint32_t kStubSizeLimit = 50000;
-
 // Whether head, the first bytes of a file of fileSize bytes (up to the stub's size limit), is
 // our launcher: an ELF file no larger than the limit with the stored list's length byte.
 bool IsStubImage(std::string_view head, uint64_t fileSize);

@@ -90,7 +90,7 @@ std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
         "away; nothing changed"};
   const DirectoryEntry& game = foreignDoom ? findings.doom : findings.doomO;
   findings.dosGame = game.kind == ExecutableKind::kDosProgram;
-  std::optional<std::string> stub = ReadHead(request.programs / kStubProgram, kStubSizeLimit + 1);
+  std::optional<std::string> stub = ReadHead(request.programs / kStubProgram, StubSizeLimit + 1);
   if (!stub || !IsStubImage(*stub, stub->size()))
     return Refusal{"the launcher " + Shown((request.programs / kStubProgram).string()) +
                    " is missing"};

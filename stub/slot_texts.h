@@ -7,9 +7,6 @@
 #include "state/slot_list.h"
 #include "stub/stored_field.h"
 
-// The largest DOOM.EXE, in bytes, that the front-end takes for the stub.
-constexpr int32_t StubSizeLimit = 50000;
-
 // The front-end has a slot for every cell of the stored field.
 static_assert(kPwadSlots == kSlotCount);
 

@@ -4,6 +4,9 @@
 // library calls: the stub's freestanding build reads its own image through it.
 #include <cstdint>
 
+// The largest DOOM.EXE, in bytes, that is taken for the stub.
+constexpr int32_t StubSizeLimit = 50000;
+
 constexpr int32_t kStoredFieldOffset = 144;  // the length byte
 constexpr uint8_t kStoredFieldLength = 117;
 constexpr int32_t kFirstCellOffset = kStoredFieldOffset + 1;
