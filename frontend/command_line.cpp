@@ -1,6 +1,6 @@
 #include "frontend/command_line.h"
 
-#include "platform/version.h"
+#include "platform/base/version.h"
 
 std::optional<std::string> CommandLineAnswer(const Text& firstWord) {
   const std::string version = std::string(platform::kVersion) + "\n";

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The text to print instead of running, when the first word is --help or --version.
 std::optional<std::string> CommandLineAnswer(const Text& firstWord);

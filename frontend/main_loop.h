@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "state/config_record.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The pieces of the run command for the normal settings, each handed off on its own: "DOOM",
 // the options whose values are in range or whose switches are off, and a carriage return.

@@ -1,7 +1,7 @@
 #pragma once
 // The "I" key: the highlighted PWAD's information file shown by LIST.COM, or a message box that
 // says what is missing.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The game directory, the selected entry's name up to and including its first ".", and "TXT".
 Text InfoFileName();

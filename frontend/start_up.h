@@ -2,7 +2,7 @@
 // The front-end's first and last steps: the game directory, the configuration, the screen, the
 // stub check and its slots at the start; the user's screen, the banner, the slots and the
 // configuration at the end.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // "VANTOR v1.1" in white, light magenta and magenta, and a line end.
 extern const Text Banner;

@@ -2,7 +2,7 @@
 // The BIOS video and keyboard services and the DOS input status, over the emulated adapter.
 #include <cstdint>
 
-#include "platform/process/keyboard_buffer.h"
+#include "platform/spawn/keyboard_buffer.h"
 
 namespace bios {
 

@@ -4,7 +4,7 @@
 // the current attribute, writing with wrap and scroll, and reading keys.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace crt {
 

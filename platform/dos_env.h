@@ -1,6 +1,6 @@
 #pragma once
 // The environment as DOS programs see it.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace dos {
 

@@ -2,8 +2,8 @@
 // Running a program with a command tail and waiting for it.
 #include <cstdint>
 
-#include "platform/dos_error.h"
-#include "platform/text.h"
+#include "platform/base/dos_error.h"
+#include "platform/base/text.h"
 
 namespace dos {
 

@@ -5,8 +5,8 @@
 // kFileNotOpen, kSeekError).
 #include <cstdint>
 
-#include "platform/dos_error.h"
-#include "platform/text.h"
+#include "platform/base/dos_error.h"
+#include "platform/base/text.h"
 
 namespace dos {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace dos {
 

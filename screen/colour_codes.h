@@ -4,7 +4,7 @@
 // the foreground, 14 to 16 one less, 18 black.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 constexpr uint8_t kRedCode = 4;
 constexpr uint8_t kMagentaCode = 5;

@@ -3,7 +3,7 @@
 // the window, and the few BIOS video services the console does not offer.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 void SetColours(uint8_t fg, uint8_t bg);
 void SetForeground(uint8_t fg);

@@ -1,6 +1,6 @@
 #pragma once
 // Writing a stored text whose bytes may be anything.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // Draws every byte of text as a glyph with the current attribute, one cell after the other
 // from the cursor, and leaves the cursor after the last one. Unlike a console write, codes 7,

@@ -2,7 +2,7 @@
 // The one-line field editor.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // Edits text in a field of maxLength cells (0 counts as 1, above 80 as 80) at column x, row y of
 // the window, drawn in fg on bg; a field past the screen's 80 columns is moved onto them, and a

@@ -3,7 +3,7 @@
 #include "screen/screen_stack.h"
 
 #include "platform/bios.h"
-#include "platform/heap.h"
+#include "platform/machine/heap.h"
 #include "screen/window_state_bytes.h"
 
 uint8_t ScreenRows = 0;

@@ -2,7 +2,7 @@
 // The small text and file operations that the screens share.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 Text UpperCase(const Text& text);
 Text NumberToText(int32_t n);

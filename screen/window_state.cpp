@@ -1,6 +1,6 @@
 // WindowState: the attribute, cursor and window, kept in an 8-byte heap block.
 #include "platform/console.h"
-#include "platform/heap.h"
+#include "platform/machine/heap.h"
 #include "screen/screen_stack.h"
 #include "screen/window_state_bytes.h"
 

@@ -3,7 +3,7 @@
 // line below them.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 struct ScreenBox {
   uint8_t x1, y1, x2, y2;

@@ -1,7 +1,7 @@
 #pragma once
 // The one-line summary of a network entry, as the main screen's network panel shows it.
 #include "state/config_record.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 constexpr unsigned kSummaryLength = 18;
 

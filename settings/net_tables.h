@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // Rate n at index n - 1, in hundreds of bit/s as NetEntry.BaudRate holds them.
 inline constexpr uint16_t BaudRates[] = {96, 144, 192, 384, 576, 1152};

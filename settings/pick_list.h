@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 #include "settings/key_legend.h"
 
 struct PickListLayout {

@@ -1,7 +1,7 @@
 #pragma once
 // The serial-game batch file vantorB.bat.
 #include "state/config_record.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The batch file's one line for an entry: the SerSetUp command with its options, no line end.
 Text SerialBatchLine(const NetEntry& entry);

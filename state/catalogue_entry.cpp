@@ -1,6 +1,6 @@
 #include "state/catalogue_entry.h"
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 CatalogueName::CatalogueName(const Text& text) : bytes_(ToString(text)) {}
 

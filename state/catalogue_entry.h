@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // A name held in the few bytes it has rather than in a whole Text, as the catalogue keeps one
 // for every WAD file of the directory; it reads as the Text it was made from.

@@ -3,7 +3,7 @@
 // disk are read and written at their offsets by EncodeConfigRecord and DecodeConfigRecord.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 struct NetEntry {
   uint16_t BaudRate = 0;  // hundreds of bit/s

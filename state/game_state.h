@@ -3,7 +3,7 @@
 // screens read.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The current directory at start, always ending in a backslash.
 extern Text GameDirectory;

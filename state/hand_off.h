@@ -3,7 +3,7 @@
 // interpreter that started the front-end, read once the front-end has ended.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The character that ends a command line handed off, as Enter types it.
 constexpr uint8_t kCarriageReturn = 13;

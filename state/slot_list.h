@@ -3,7 +3,7 @@
 // them from the stub's file and writing them back.
 #include <array>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 constexpr unsigned kPwadSlots = 9;
 

@@ -3,7 +3,7 @@
 # while the game runs. It takes none of the sanitizer options, which need a C library. Built
 # whole-program for size (LTO, identical constants merged) and without its section header table;
 # its file must stay within its budget of 8,192 bytes, which a test of the stub holds it to.
-file(GLOB process_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/process/*.cpp)
+file(GLOB process_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/spawn/*.cpp)
 set(stub_script ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.ld)
 set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protector
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics -fno-pie

@@ -1,6 +1,6 @@
 #include "stub/stub_command.h"
 
-#include "platform/process/command_tail.h"
+#include "platform/spawn/command_tail.h"
 #include "stub/stored_field.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // stub's freestanding build.
 #include <cstdint>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 // The tail for the interpreter: "/C Doom_O -file " + the stored list, trimmed, + " " + the
 // stub's arguments, its first 255 characters.

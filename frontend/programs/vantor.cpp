@@ -5,7 +5,8 @@
 #include "frontend/command_line.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "platform/device.h"
+#include "platform/machine/device.h"
+#include "platform/terminal/open_terminal_display.h"
 #include "platform/dos_exec.h"
 #include "platform/program.h"
 

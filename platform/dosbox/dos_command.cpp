@@ -9,8 +9,8 @@
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
-#include "platform/process/command_tail.h"
-#include "platform/text_string.h"
+#include "platform/spawn/command_tail.h"
+#include "platform/base/text_string.h"
 
 namespace platform::dosbox {
 namespace {

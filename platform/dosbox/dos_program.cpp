@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/device.h"
+#include "platform/machine/device.h"
 #include "platform/dosbox/dos_command.h"
 #include "platform/dosbox/program_kind.h"
 #include "platform/dosbox/report.h"
@@ -13,7 +13,7 @@
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/own_directory.h"
-#include "platform/exec/run_program.h"
+#include "platform/exec/host_program.h"
 
 extern char** environ;
 

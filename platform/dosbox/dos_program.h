@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/process/spawn.h"
-#include "platform/text.h"
+#include "platform/spawn/spawn.h"
+#include "platform/base/text.h"
 
 namespace platform::dosbox {
 

@@ -1,6 +1,6 @@
 #include "platform/dos_files.h"
 #include "platform/drive/host_path.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace dos {
 namespace {

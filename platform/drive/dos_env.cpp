@@ -8,8 +8,8 @@
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/own_directory.h"
-#include "platform/process/interpreter_search.h"
-#include "platform/text_string.h"
+#include "platform/spawn/interpreter_search.h"
+#include "platform/base/text_string.h"
 
 extern char** environ;
 

@@ -12,7 +12,7 @@
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/wildcard.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace platform::drive {
 namespace {

@@ -3,7 +3,7 @@
 // searches and Exec leave.
 #include <cstdint>
 
-#include "platform/dos_error.h"
+#include "platform/base/dos_error.h"
 
 namespace platform::drive {
 

@@ -10,7 +10,7 @@
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/name_lookup.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace platform::drive {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/exec/host_arguments.h"
 
 #include "platform/drive/host_path.h"
-#include "platform/process/command_tail.h"
-#include "platform/text_string.h"
+#include "platform/spawn/command_tail.h"
+#include "platform/base/text_string.h"
 
 namespace platform::exec {
 namespace {

@@ -9,7 +9,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/process/channel.h"
+#include "platform/spawn/channel.h"
 
 namespace platform::exec {
 namespace {

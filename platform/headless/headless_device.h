@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/device.h"
-#include "platform/terminal/scan_codes.h"
+#include "platform/machine/device.h"
+#include "platform/machine/scan_codes.h"
 
 namespace platform {
 

@@ -1,7 +1,8 @@
 // list.com FILE: shows a text file full screen.
 #include <cstdio>
 
-#include "platform/device.h"
+#include "platform/machine/device.h"
+#include "platform/terminal/open_terminal_display.h"
 #include "platform/dos_exec.h"
 #include "platform/program.h"
 #include "platform/viewer/viewer.h"

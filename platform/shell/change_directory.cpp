@@ -5,7 +5,7 @@
 
 #include "platform/drive/host_path.h"
 #include "platform/shell/line_words.h"
-#include "platform/shell/output.h"
+#include "platform/output/standard_output.h"
 
 namespace platform::shell {
 namespace {
@@ -23,10 +23,10 @@ void ChangeDirectory(const Text& argument) {
   Text name = Trimmed(argument);
   if (name.empty()) {
     // The DOS names are printable ASCII, so the whole path can be shown, however deep.
-    Say(drive::DosPathOf(drive::HostWorkingDirectory()) + "\n");
+    output::Say(drive::DosPathOf(drive::HostWorkingDirectory()) + "\n");
     return;
   }
-  if (!EnterDirectory(name)) Say("Invalid directory\n");
+  if (!EnterDirectory(name)) output::Say("Invalid directory\n");
 }
 
 }  // namespace platform::shell

@@ -1,6 +1,6 @@
 #pragma once
 // The interpreter's CD: without an argument it tells the current directory, else it moves there.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::shell {
 

@@ -13,7 +13,7 @@
 #include "platform/drive/host_path.h"
 #include "platform/drive/name_lookup.h"
 #include "platform/drive/own_directory.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace platform::shell {
 namespace {

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "platform/drive/dos_name.h"
-#include "platform/exec/run_program.h"
-#include "platform/process/command_tail.h"
+#include "platform/run/run_program.h"
+#include "platform/spawn/command_tail.h"
 #include "platform/shell/change_directory.h"
 #include "platform/shell/command_search.h"
 #include "platform/shell/line_reader.h"
 #include "platform/shell/line_words.h"
-#include "platform/shell/output.h"
+#include "platform/output/standard_output.h"
 #include "platform/shell/prompt.h"
 #include "platform/shell/terminal_input.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace platform::shell {
 namespace {
@@ -54,13 +54,13 @@ bool IsGluedChangeDirectory(const std::string& upper) {
 // The one separator after ECHO is not part of the text it shows.
 void Echo(const Text& tail, bool& echo) {
   std::string word = drive::UpperAscii(ToString(Trimmed(tail)));
-  if (word.empty()) return Say(echo ? "ECHO is on\n" : "ECHO is off\n");
+  if (word.empty()) return output::Say(echo ? "ECHO is on\n" : "ECHO is off\n");
   if (word == "ON" || word == "OFF") {
     echo = word == "ON";
     return;
   }
-  SayShown(tail.Copy(1, Text::kCapacity));
-  Say("\n");
+  output::SayShown(tail.Copy(1, Text::kCapacity));
+  output::Say("\n");
 }
 
 Step Dispatch(const Text& line, bool& echo) {
@@ -73,9 +73,9 @@ Step Dispatch(const Text& line, bool& echo) {
   if (IsGluedChangeDirectory(upper))
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};
   auto found = FindCommand(command.name);
-  if (!found) return Say("Bad command or file name\n"), Step{};
+  if (!found) return output::Say("Bad command or file name\n"), Step{};
   if (found->batch) return {false, found->hostPath};
-  exec::RunProgram(found->hostPath, command.tail);
+  run::RunProgram(found->hostPath, command.tail);
   DiscardTerminalInput();
   return {};
 }
@@ -95,7 +95,7 @@ Step RunBatchLine(const Text& line, bool& echo) {
 
 Step RunBatchFile(const std::string& hostPath, bool& echo) {
   int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Say("Batch file missing\n"), Step{};
+  if (fd < 0) return output::Say("Batch file missing\n"), Step{};
   LineReader reader(fd, 4096);
   Text line;
   Step step;

@@ -1,7 +1,7 @@
 #pragma once
 // The command interpreter: command lines, batch files, and the interactive prompt. It never
 // hands a line to a host shell and knows no pipes or redirection.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::shell {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::shell {
 

@@ -1,6 +1,6 @@
 #include "platform/shell/line_words.h"
 
-#include "platform/process/command_tail.h"
+#include "platform/spawn/command_tail.h"
 
 namespace platform::shell {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The words of a command line as the interpreter looks at them, separated the DOS way.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::shell {
 

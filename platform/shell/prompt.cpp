@@ -1,7 +1,7 @@
 #include "platform/shell/prompt.h"
 
 #include "platform/dos_files.h"
-#include "platform/shell/output.h"
+#include "platform/output/standard_output.h"
 
 namespace platform::shell {
 namespace {
@@ -13,16 +13,16 @@ bool toldTooLong = false;
 void ShowPrompt() {
   Text directory = dos::CurrentDirectory();
   if (directory.empty() && !toldTooLong && dos::CurrentDirectoryTooLong()) {
-    Say("The current directory's name is longer than 79 characters.\n");
+    output::Say("The current directory's name is longer than 79 characters.\n");
     toldTooLong = true;
   }
-  SayShown(directory + ">");
+  output::SayShown(directory + ">");
 }
 
 void ShowCommandLine(const Text& line) {
   ShowPrompt();
-  SayShown(line);
-  Say("\n");
+  output::SayShown(line);
+  output::Say("\n");
 }
 
 }  // namespace platform::shell

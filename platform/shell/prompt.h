@@ -1,6 +1,6 @@
 #pragma once
 // The interpreter's prompt, the current directory and ">", and the command lines it shows.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::shell {
 

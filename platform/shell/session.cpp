@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/machine_state.h"
-#include "platform/process/command_tail.h"
-#include "platform/process/end_of_program.h"
+#include "platform/machine/machine_state.h"
+#include "platform/spawn/command_tail.h"
+#include "platform/spawn/end_of_program.h"
 #include "platform/shell/interpreter.h"
 #include "platform/shell/line_reader.h"
 #include "platform/shell/line_words.h"
-#include "platform/shell/output.h"
+#include "platform/output/standard_output.h"
 #include "platform/shell/prompt.h"
-#include "platform/version.h"
+#include "platform/base/version.h"
 
 extern char** environ;
 
@@ -31,8 +31,8 @@ void ShowPromptIfEchoing() {
 // A line a child left, as if typed: with ECHO OFF its characters still show as typed.
 void ShowTypedLine(const Text& line) {
   ShowPromptIfEchoing();
-  SayShown(line);
-  Say("\n");
+  output::SayShown(line);
+  output::Say("\n");
 }
 
 // The next complete line a child left that has something to run. The Enter that the stub leaves
@@ -61,9 +61,9 @@ bool NextLine(LineReader& input, Text& line) {
   if (TakeTypedCommand(line)) return ShowTypedLine(line), true;
   ShowPromptIfEchoing();
   Text typed = UnfinishedLine();
-  SayShown(typed);
+  output::SayShown(typed);
   Text rest;
-  if (!input.ReadLine(rest)) return Say("\n"), false;
+  if (!input.ReadLine(rest)) return output::Say("\n"), false;
   Keys().Clear();
   line = typed + rest;
   return true;
@@ -99,7 +99,7 @@ bool AsksForUsage(const Text& tail) {
 }
 
 void ShowUsage() {
-  Say(std::string(kVersion) +
+  output::Say(std::string(kVersion) +
       " command interpreter\n"
       "\n"
       "COMMAND.COM [/C line]\n"

@@ -1,7 +1,7 @@
 #pragma once
 // A run of command.com: one command line after /C, the typed input a program of ours ended in,
 // or the interactive prompt on the normal screen.
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::shell {
 

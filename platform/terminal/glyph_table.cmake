@@ -23,4 +23,4 @@ add_custom_command(OUTPUT ${vantor_shapes_header}
   COMMAND make_glyph_table ${vantor_font_psf} ${vantor_shapes_header}
   DEPENDS make_glyph_table ${vantor_font_psf}
   COMMENT "Standard glyph shapes from Lat15-VGA16")
-target_sources(platform PRIVATE ${vantor_shapes_header})
+target_sources(platform_terminal PRIVATE ${vantor_shapes_header})

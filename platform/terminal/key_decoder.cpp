@@ -2,7 +2,7 @@
 
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/key_sequences.h"
-#include "platform/terminal/scan_codes.h"
+#include "platform/machine/scan_codes.h"
 
 namespace platform::terminal {
 namespace {

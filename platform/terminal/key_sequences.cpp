@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/terminal/cp437.h"
-#include "platform/terminal/scan_codes.h"
+#include "platform/machine/scan_codes.h"
 
 namespace platform::terminal {
 namespace {

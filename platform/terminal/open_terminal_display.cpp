@@ -1,3 +1,5 @@
+#include "platform/terminal/open_terminal_display.h"
+
 // The one place that opens the terminal display for a program.
 #include <unistd.h>
 
@@ -8,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device.h"
+#include "platform/machine/device.h"
 #include "platform/terminal/colour_choice.h"
-#include "platform/terminal/lent_screen.h"
+#include "platform/exec/lent_screen.h"
 #include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminfo_colours.h"
 
@@ -53,7 +55,7 @@ bool OpenTerminalDisplay(const DisplayOptions& options) {
   std::string error;
   openTerminal = terminal::TerminalDevice::Open(
       STDIN_FILENO, STDOUT_FILENO,
-      {ColourModeFromEnvironment(), options.carryLastScreen, terminal::TakeLentScreen()}, error);
+      {ColourModeFromEnvironment(), options.carryLastScreen, exec::TakeLentScreen()}, error);
   if (!openTerminal) {
     ReportRefusal(error);
     return false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/device.h"
+#include "platform/machine/device.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_encoder.h"
 #include "platform/terminal/glyph_match.h"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "platform/dos_files.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::viewer {
 

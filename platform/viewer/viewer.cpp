@@ -6,11 +6,11 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/device.h"
-#include "platform/dos_error.h"
+#include "platform/machine/device.h"
+#include "platform/base/dos_error.h"
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "platform/viewer/text_file.h"
 #include "platform/viewer/text_rows.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace platform::viewer {
 

@@ -1,7 +1,7 @@
 // The stub makes its one child with fork: it has next to nothing to copy, so sharing memory with
 // the child would save it nothing, and fork needs no stack or signal care of its own.
-#include "platform/process/child_start.h"
-#include "platform/process/syscalls.h"
+#include "platform/spawn/child_start.h"
+#include "platform/spawn/syscalls.h"
 
 namespace spawn {
 

@@ -3,12 +3,12 @@
 // so that it keeps next to nothing in memory while the game runs.
 #include <cstdint>
 
-#include "platform/process/keyboard_buffer.h"
-#include "platform/process/command_tail.h"
-#include "platform/process/end_of_program.h"
-#include "platform/process/interpreter_search.h"
-#include "platform/process/spawn_kit.h"
-#include "platform/process/syscalls.h"
+#include "platform/spawn/keyboard_buffer.h"
+#include "platform/spawn/command_tail.h"
+#include "platform/spawn/end_of_program.h"
+#include "platform/spawn/interpreter_search.h"
+#include "platform/spawn/spawn_kit.h"
+#include "platform/spawn/syscalls.h"
 #include "stub/stored_field.h"
 #include "stub/stub_command.h"
 

@@ -10,7 +10,7 @@
 #include "frontend/main_loop.h"
 #include "frontend/slots.h"
 #include "platform/console.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "state/front_end_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frontend/start_up.h"
-#include "platform/version.h"
+#include "platform/base/version.h"
 #include "tests/support/without_terminal.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frontend/start_up.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "settings/net_entries.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"

@@ -12,7 +12,7 @@
 #include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 

@@ -10,7 +10,7 @@
 #include "state/config_record.h"
 #include "state/game_state.h"
 #include "platform/bios.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 

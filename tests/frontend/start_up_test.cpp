@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/bios.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "state/config_record.h"
 #include "state/game_state.h"
 #include "tests/frontend/game_directory.h"

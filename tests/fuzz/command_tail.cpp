@@ -1,15 +1,15 @@
 // A command tail of any bytes splits into words that hold no separator and that, joined by
 // single spaces, give the tail with its separator runs collapsed; a raw tail passed in the
 // environment, however mangled its hex, decodes to at most 255 bytes without a read past it.
-#include "platform/process/command_tail.h"
+#include "platform/spawn/command_tail.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "platform/process/environment.h"
-#include "platform/process/syscalls.h"
+#include "platform/spawn/environment.h"
+#include "platform/spawn/syscalls.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "screen/text_ops.h"
 #include "tests/support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/heap.h"
+#include "platform/machine/heap.h"
 #include "screen/colour_text.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "screen/screen_stack.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/heap.h"
-#include "platform/terminal/scan_codes.h"
+#include "platform/machine/heap.h"
+#include "platform/machine/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "platform/terminal/scan_codes.h"
+#include "platform/machine/scan_codes.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {

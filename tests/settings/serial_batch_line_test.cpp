@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "settings/serial_batch.h"
 #include "tests/settings/settings_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/scan_codes.h"
+#include "platform/machine/scan_codes.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 

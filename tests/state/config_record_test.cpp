@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace {
 

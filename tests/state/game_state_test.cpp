@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace {
 

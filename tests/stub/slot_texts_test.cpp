@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "state/front_end_state.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"

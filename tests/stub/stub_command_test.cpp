@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "stub/stored_field.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "platform/process/environment.h"
-#include "platform/process/syscalls.h"
-#include "platform/text_string.h"
+#include "platform/spawn/environment.h"
+#include "platform/spawn/syscalls.h"
+#include "platform/base/text_string.h"
 
 namespace testing_support {
 

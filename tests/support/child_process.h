@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/process/keyboard_buffer.h"
-#include "platform/process/spawn.h"
+#include "platform/spawn/keyboard_buffer.h"
+#include "platform/spawn/spawn.h"
 #include "tests/support/typed_keys.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 // Header-only: the recording program shares it without the test library.
 #include <string>
 
-#include "platform/process/keyboard_buffer.h"
+#include "platform/spawn/keyboard_buffer.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

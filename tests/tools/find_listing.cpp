@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/dos_find.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace {
 

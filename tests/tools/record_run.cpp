@@ -14,14 +14,14 @@
 
 #include "platform/bios.h"
 #include "platform/dos_exec.h"
-#include "platform/process/channel.h"
-#include "platform/process/end_of_program.h"
-#include "platform/process/environment.h"
-#include "platform/process/interpreter_search.h"
-#include "platform/process/keyboard_buffer.h"
-#include "platform/process/syscalls.h"
+#include "platform/spawn/channel.h"
+#include "platform/spawn/end_of_program.h"
+#include "platform/spawn/environment.h"
+#include "platform/spawn/interpreter_search.h"
+#include "platform/spawn/keyboard_buffer.h"
+#include "platform/spawn/syscalls.h"
 #include "platform/program.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/typed_keys.h"
 
 extern char** environ;

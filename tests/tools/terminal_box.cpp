@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/terminal/open_terminal_display.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/device.h"
+#include "platform/machine/device.h"
 #include "platform/program.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/host_path.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace dosbox_tests {

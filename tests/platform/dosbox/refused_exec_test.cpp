@@ -4,7 +4,7 @@
 
 #include "platform/dos_exec.h"
 #include "platform/dos_find.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace dosbox_tests {

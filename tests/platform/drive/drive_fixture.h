@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dos_find.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace drive_tests {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/bios.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/headless_machine.h"
 #include "tests/support/screen_rows.h"
 

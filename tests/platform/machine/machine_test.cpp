@@ -6,7 +6,7 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/device.h"
+#include "platform/machine/device.h"
 #include "tests/support/headless_machine.h"
 #include "tests/support/screen_rows.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/shell/interpreter.h"
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace shell_tests {

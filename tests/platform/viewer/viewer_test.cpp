@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_string.h"
+#include "platform/base/text_string.h"
 #include "platform/viewer/text_file.h"
 #include "platform/viewer/text_rows.h"
 #include "tests/support/headless_machine.h"

@@ -1,0 +1,53 @@
+#include "host_setup/directory_entry.h"
+
+#include "host_setup/host_files.h"
+#include "host_setup/launcher_script.h"
+#include "stub/stored_field.h"
+
+namespace host_setup {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+fs::path EntryInAnyCase(const fs::path& directory, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(directory / name, error))) return directory / name;
+  fs::path found = directory / name;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+    std::string entryName = entry.path().filename().string();
+    if (UpperAscii(entryName) == name &&
+        (found.filename() == name || entryName < found.filename().string()))
+      found = entry.path();
+  }
+  return found;
+}
+
+}  // namespace
+
+DirectoryEntry InspectEntry(const fs::path& directory, const std::string& name) {
+  DirectoryEntry entry;
+  const fs::path path = EntryInAnyCase(directory, name);
+  entry.path = path;
+  std::error_code error;
+  fs::file_status own = fs::symlink_status(path, error);
+  entry.present = !error && fs::exists(own);
+  entry.symlink = entry.present && fs::is_symlink(own);
+  if (entry.symlink) entry.linkTarget = fs::read_symlink(path, error);
+  std::optional<std::string> head = ReadHead(path, StubSizeLimit + 1);
+  if (!head) return entry;
+  entry.plainFile = true;
+  entry.size = fs::file_size(path, error);
+  entry.head = *head;
+  entry.kind = KindOfExecutable(path, entry.head, entry.size);
+  entry.launcherScript = IsLauncherScript(entry.head);
+  return entry;
+}
+
+}  // namespace host_setup

@@ -1,0 +1,30 @@
+#include "host_setup/executable_kind.h"
+
+#include "platform/dosbox/program_kind.h"
+#include "stub/stored_field.h"
+
+namespace host_setup {
+
+bool IsStubImage(std::string_view head, uint64_t fileSize) {
+  return fileSize <= StubSizeLimit && head.size() >= static_cast<size_t>(kStoredFieldEnd) &&
+         head.starts_with(
+             "\x7f"
+             "ELF") &&
+         static_cast<uint8_t>(head[kStoredFieldOffset]) == kStoredFieldLength;
+}
+
+ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_view head,
+                                uint64_t fileSize) {
+  if (IsStubImage(head, fileSize)) return ExecutableKind::kStub;
+  switch (platform::dosbox::ClassifyProgram(path.string())) {
+    case platform::dosbox::ProgramKind::kDos:
+      return ExecutableKind::kDosProgram;
+    case platform::dosbox::ProgramKind::kWindows:
+      return ExecutableKind::kWindowsProgram;
+    case platform::dosbox::ProgramKind::kHost:
+      break;
+  }
+  return ExecutableKind::kOther;
+}
+
+}  // namespace host_setup

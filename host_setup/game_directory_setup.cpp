@@ -1,0 +1,275 @@
+#include "host_setup/game_directory_setup.h"
+
+#include <vector>
+
+#include "host_setup/directory_entry.h"
+#include "host_setup/engine_kinds.h"
+#include "host_setup/host_files.h"
+#include "host_setup/launcher_script.h"
+#include "host_setup/shell_words.h"
+#include "host_setup/wad_header.h"
+#include "stub/stored_field.h"
+
+namespace host_setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kStubProgram[] = "vantor2";
+constexpr char kSerSetUpProgram[] = "vantor-sersetup";
+
+// What the run found before it changes anything.
+struct Findings {
+  DirectoryEntry doom, doomO, setup, serSetUp;
+  bool dosGame = false;
+  fs::path engine, iwad;
+  const EngineKind* kind = nullptr;
+  std::string stub;
+};
+
+struct Refusal {
+  std::string line;
+};
+
+// An engine we know by the name of the file its path finally names (/usr/games/doom is an
+// alternatives link), written by that name so that SERSETUP.EXE knows it too.
+void TakeEngine(const fs::path& found, Findings& findings) {
+  findings.engine = found;
+  findings.kind = KindNamed(found.filename().string());
+  std::error_code error;
+  fs::path real = fs::canonical(found, error);
+  if (findings.kind == nullptr && !error && KindNamed(real.filename().string()) != nullptr) {
+    findings.engine = real;
+    findings.kind = KindNamed(real.filename().string());
+  }
+}
+
+std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& findings) {
+  std::optional<fs::path> engine =
+      request.engine ? FindProgram(*request.engine, request.places) : FindAnyEngine(request.places);
+  if (!engine && request.engine)
+    return Refusal{"the engine " + Shown(*request.engine) + " is not an installed program"};
+  if (!engine)
+    return Refusal{
+        "no engine found: install one (apt-get install chocolate-doom) or name it "
+        "with --engine"};
+  TakeEngine(*engine, findings);
+  if (request.iwad) {
+    if (!IsIwadFile(*request.iwad))
+      return Refusal{Shown(request.iwad->string()) + " is not an IWAD file"};
+    findings.iwad = fs::absolute(*request.iwad);
+  } else if (std::optional<fs::path> iwad = FindIwad(request.directory, request.places)) {
+    findings.iwad = *iwad;
+  } else {
+    return Refusal{
+        "no IWAD found: install one (apt-get install freedoom) or name it with "
+        "--iwad"};
+  }
+  if (!LauncherScript(findings.engine.string(), findings.iwad.string()))
+    return Refusal{
+        "the path of the engine or the IWAD holds a newline, which a script cannot "
+        "carry; nothing changed"};
+  return std::nullopt;
+}
+
+std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
+  const fs::path& dir = request.directory;
+  findings.doom = InspectEntry(dir, "DOOM.EXE");
+  findings.doomO = InspectEntry(dir, "DOOM_O.EXE");
+  findings.setup = InspectEntry(dir, "SETUP.EXE");
+  findings.serSetUp = InspectEntry(dir, "SERSETUP.EXE");
+  std::error_code error;
+  if (fs::exists(dir, error) && !fs::is_directory(dir, error))
+    return Refusal{Shown(dir.string()) + " is not a directory"};
+  if (findings.doom.present && !findings.doom.plainFile)
+    return Refusal{"DOOM.EXE is not a plain file; nothing changed"};
+  const bool foreignDoom = findings.doom.present && findings.doom.kind != ExecutableKind::kStub;
+  if (foreignDoom && findings.doomO.present && !findings.doomO.launcherScript)
+    return Refusal{
+        "DOOM.EXE is not the launcher and DOOM_O.EXE is there too: move one of them "
+        "away; nothing changed"};
+  const DirectoryEntry& game = foreignDoom ? findings.doom : findings.doomO;
+  findings.dosGame = game.kind == ExecutableKind::kDosProgram;
+  std::optional<std::string> stub = ReadHead(request.programs / kStubProgram, StubSizeLimit + 1);
+  if (!stub || !IsStubImage(*stub, stub->size()))
+    return Refusal{"the launcher " + Shown((request.programs / kStubProgram).string()) +
+                   " is missing"};
+  findings.stub = *stub;
+  if (findings.dosGame) return std::nullopt;
+  return FindEngineAndIwad(request, findings);
+}
+
+// The current stub with the nine name cells of the installed one.
+std::string StubKeepingCells(const std::string& stub, const std::string& installed) {
+  std::string bytes = stub;
+  for (unsigned n = 0; n < kSlotCount; ++n) {
+    size_t at = kFirstCellOffset + n * kSlotCellSize;
+    bytes.replace(at, kSlotNameLength, installed, at, kSlotNameLength);
+  }
+  return bytes;
+}
+
+class Installer {
+ public:
+  Installer(const SetupRequest& request, const Findings& findings, std::ostream& out)
+      : request_(request), found_(findings), out_(out) {}
+
+  bool Run() {
+    std::error_code error;
+    fs::create_directories(request_.directory, error);
+    if (error) return Fail("cannot make " + Shown(request_.directory.string()));
+    if (!MoveGameAside() || !InstallStub()) return false;
+    if (found_.dosGame) return KeepDosPrograms();
+    return WriteLauncher() && WriteSetup() && LinkSerSetUp();
+  }
+
+ private:
+  void Say(const std::string& name, const std::string& what) {
+    out_ << name << ": " << what << "\n";
+  }
+  bool Fail(const std::optional<std::string>& reason) {
+    out_ << "vantor-setup: " << *reason << "\n";
+    return false;
+  }
+
+  bool MoveGameAside() {
+    if (!found_.doom.present || found_.doom.kind == ExecutableKind::kStub) return true;
+    std::error_code error;
+    fs::rename(found_.doom.path, found_.doomO.path, error);
+    if (error) return Fail("cannot rename DOOM.EXE to DOOM_O.EXE: " + error.message());
+    gameRenamed_ = true;
+    Say("DOOM_O.EXE", "the game, renamed from DOOM.EXE");
+    return true;
+  }
+
+  bool InstallStub() {
+    const DirectoryEntry& doom = found_.doom;
+    const bool older = !gameRenamed_ && doom.present;
+    std::string bytes = older ? StubKeepingCells(found_.stub, doom.head) : found_.stub;
+    if (older && !doom.symlink && bytes == doom.head && IsWritableProgram(doom.path)) {
+      Say("DOOM.EXE", "the launcher, unchanged");
+      return true;
+    }
+    // The renamed game's name, in whatever letter case, is free: the launcher takes DOS's.
+    const fs::path target = gameRenamed_ ? request_.directory / "DOOM.EXE" : doom.path;
+    if (auto reason = ReplaceFile(target, bytes)) return Fail(reason);
+    Say("DOOM.EXE",
+        older ? "the launcher, updated with its nine PWAD slots kept" : "the launcher, installed");
+    return true;
+  }
+
+  static bool IsWritableProgram(const fs::path& file) {
+    std::error_code error;
+    fs::perms perms = fs::status(file, error).permissions();
+    return !error && (perms & fs::perms::owner_write) != fs::perms::none &&
+           (perms & fs::perms::owner_exec) != fs::perms::none;
+  }
+
+  // A file we did not write is kept unless forced; gives whether to write it.
+  bool MayReplace(const DirectoryEntry& entry, bool ours) {
+    if (!entry.present || ours) return true;
+    if (request_.force) return true;
+    Say(Shown(entry.path.filename().string()),
+        "kept: not written by vantor-setup (--force replaces it)");
+    return false;
+  }
+
+  bool WriteScript(const DirectoryEntry& entry, const fs::path& program, const std::string& what) {
+    const std::string name = Shown(entry.path.filename().string());
+    if (!MayReplace(entry, entry.launcherScript)) return true;
+    std::optional<std::string> script = LauncherScript(program.string(), found_.iwad.string());
+    if (!script) return Fail("a path holding a newline cannot be written into " + name);
+    if (entry.launcherScript && entry.head == *script) {
+      Say(name, "unchanged: " + what);
+      return true;
+    }
+    if (auto reason = ReplaceFile(entry.path, *script)) return Fail(reason);
+    Say(name,
+        (entry.present ? (entry.launcherScript ? "updated: " : "replaced: ") : "written: ") + what);
+    return true;
+  }
+
+  std::string WithIwad(const fs::path& program) const {
+    return Shown(program.string()) + " -iwad " + Shown(found_.iwad.string());
+  }
+
+  bool WriteLauncher() {
+    if (gameRenamed_) return true;
+    return WriteScript(found_.doomO, found_.engine, WithIwad(found_.engine));
+  }
+
+  bool WriteSetup() {
+    const std::string engineName = Shown(found_.engine.filename().string());
+    if (found_.kind == nullptr || found_.kind->setupProgram.empty()) {
+      Say("SETUP.EXE", "not written: " + engineName + " has no set-up program of its own");
+      return true;
+    }
+    std::string setupName(found_.kind->setupProgram);
+    SearchPlaces beside = request_.places;
+    beside.programs.insert(beside.programs.begin(), found_.engine.parent_path());
+    std::optional<fs::path> setup = FindProgram(setupName, beside);
+    if (!setup) {
+      Say("SETUP.EXE", "not written: " + setupName + " is not installed");
+      return true;
+    }
+    return WriteScript(found_.setup, *setup, WithIwad(*setup));
+  }
+
+  bool LinkSerSetUp() {
+    const DirectoryEntry& entry = found_.serSetUp;
+    const fs::path ours = request_.programs / kSerSetUpProgram;
+    const bool isOurs = entry.symlink && entry.linkTarget.filename() == kSerSetUpProgram;
+    if (!MayReplace(entry, isOurs)) return true;
+    if (isOurs && entry.linkTarget == ours) {
+      Say("SERSETUP.EXE", "unchanged: a link to " + Shown(ours.string()));
+      return true;
+    }
+    if (auto reason = ReplaceBySymlink(entry.path, ours)) return Fail(reason);
+    Say("SERSETUP.EXE", std::string(entry.present ? "updated" : "installed") + ": a link to " +
+                            Shown(ours.string()));
+    return true;
+  }
+
+  bool KeepDosPrograms() {
+    for (const DirectoryEntry* entry : {&found_.setup, &found_.serSetUp}) {
+      const std::string name = Shown(entry->path.filename().string());
+      if (entry->present)
+        Say(name, entry->kind == ExecutableKind::kDosProgram ? "the DOS game's own, kept"
+                                                             : "kept as it is");
+      else
+        Say(name, "missing: the DOS game's own " + name + " belongs here");
+    }
+    if (!FindProgram("dosbox", request_.places))
+      Say("dosbox", "not installed: the DOS game runs in DOSBox (apt-get install dosbox)");
+    return true;
+  }
+
+  const SetupRequest& request_;
+  const Findings& found_;
+  std::ostream& out_;
+  bool gameRenamed_ = false;
+};
+
+void SayHowToStart(const SetupRequest& request, const Findings& findings, std::ostream& out) {
+  if (!findings.dosGame && HasMap01(findings.iwad))
+    out << Shown(findings.iwad.filename().string())
+        << " is a DOOM II-style IWAD: the warp grid's episodes then name maps 1 to 3 only.\n";
+  std::error_code error;
+  fs::path shown = fs::absolute(request.directory, error);
+  out << "Start it with: cd " << ShellQuoted(Shown(shown.string())).value_or("") << " && vantor\n";
+}
+
+}  // namespace
+
+int SetUpGameDirectory(const SetupRequest& request, std::ostream& out) {
+  Findings findings;
+  if (std::optional<Refusal> refusal = Survey(request, findings)) {
+    out << "vantor-setup: " << refusal->line << "\n";
+    return 1;
+  }
+  if (!Installer(request, findings, out).Run()) return 1;
+  SayHowToStart(request, findings, out);
+  return 0;
+}
+
+}  // namespace host_setup

@@ -1,0 +1,18 @@
+#pragma once
+// Conversions between the DOS programs' Text and host strings, for hosted code and tests.
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/base/text.h"
+
+inline std::string ToString(const Text& t) {
+  return std::string(reinterpret_cast<const char*>(t.data()), t.size());
+}
+inline Text ToText(std::string_view s) {
+  return Text(reinterpret_cast<const uint8_t*>(s.data()), static_cast<unsigned>(s.size()));
+}
+// Lets test failures show a Text.
+inline std::ostream& operator<<(std::ostream& out, const Text& t) {
+  return out << '"' << ToString(t) << '"';
+}

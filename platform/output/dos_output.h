@@ -1,0 +1,12 @@
+#pragma once
+// A program's lines on standard output, as DOS programs write to handle 1 without taking the
+// screen: for programs that report and end, such as SerSetUp.
+#include "platform/base/text.h"
+
+namespace dos {
+
+// The line and its end; every byte outside printable ASCII shows as "?", so that nothing of a
+// name or a typed word can act on the terminal.
+void WriteOutputLine(const Text& line);
+
+}  // namespace dos

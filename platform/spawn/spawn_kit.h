@@ -1,0 +1,24 @@
+#pragma once
+// The platform's swap-out spawn kit, as the stub calls it. A host process needs no swapping:
+// the kit takes its settings and runs the child through RunAndWait, whose resident cost is only
+// the caller's own small image.
+#include <cstdint>
+
+#include "platform/spawn/keyboard_buffer.h"
+#include "platform/base/text.h"
+
+namespace spawn {
+
+// The swap settings as the stub passes them: the directories for the swap file, the memory kinds
+// (bit 0 XMS, bit 1 EMS, bit 2 extended memory by the BIOS), the least 16-byte paragraphs of the
+// caller kept in memory, and the kit's stack (0 keeps its default). None of them has a meaning
+// for a host process.
+void InitSpawnKit(const char* swapDirectories, uint16_t memoryKinds, uint16_t residentParagraphs,
+                  uint16_t stackParagraphs);
+// Runs path with the tail's words as arguments and a copy of envp, and waits. Gives the child's
+// exit code, or 0xFFFF when it could not be started (the kit's one line on stderr says why). A
+// child that a signal ended gets a line on stderr too, or the game would seem never to start.
+uint16_t SpawnProgram(const char* path, const Text& commandTail, char* const* envp,
+                      KeyboardBuffer& keys);
+
+}  // namespace spawn
