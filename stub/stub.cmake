@@ -3,7 +3,7 @@
 # while the game runs. It takes none of the sanitizer options, which need a C library. Built
 # whole-program for size (LTO, identical constants merged) and without its section header table;
 # its file must stay within its budget of 8,192 bytes, which a test of the stub holds it to.
-file(GLOB process_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/spawn/*.cpp)
+file(GLOB spawn_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/spawn/*.cpp)
 set(stub_script ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.ld)
 set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protector
   -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-threadsafe-statics -fno-pie
@@ -16,7 +16,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/program/child_by_fork.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp ${process_sources})
+  ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp ${spawn_sources})
 target_include_directories(vantor2 PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_options(vantor2 PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion -Werror ${stub_code_options})
