@@ -9,7 +9,7 @@ for tool in dpkg-buildpackage dh lintian; do
 done
 require_programs make_wad
 
-TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=2 "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" \
+TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" \
   >/dev/null || fail "the package did not build"
 deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
 lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
