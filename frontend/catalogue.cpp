@@ -8,6 +8,7 @@
 #include "screen/colour_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "screen/video_services.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"

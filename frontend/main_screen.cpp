@@ -9,6 +9,7 @@
 #include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "screen/boxes.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screen/colour_text.h"
+#include "screen/video_services.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "screen/colours.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "screen/window_state.h"
 #include "state/front_end_state.h"
 
 namespace {

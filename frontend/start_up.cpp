@@ -12,6 +12,7 @@
 #include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "screen/video_services.h"
 #include "state/config_file.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"

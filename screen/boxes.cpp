@@ -1,6 +1,8 @@
 // Framed boxes that become the window.
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/boxes.h"
+#include "screen/video_services.h"
 
 namespace {
 

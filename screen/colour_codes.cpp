@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/video_services.h"
 
 namespace {
 

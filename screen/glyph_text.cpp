@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/video_services.h"
 
 void WriteGlyphs(const Text& text) {
   for (unsigned i = 0; i < text.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
+#include "screen/video_services.h"
 
 namespace {
 

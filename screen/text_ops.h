@@ -1,5 +1,5 @@
 #pragma once
-// The small text and file operations that the screens share.
+// The small text operations that the screens share.
 #include <cstdint>
 
 #include "platform/base/text.h"
@@ -9,5 +9,3 @@ Text NumberToText(int32_t n);
 int32_t TextToNumber(const Text& text);
 Text YesNo(bool flag);
 Text PadRight(const Text& text, uint8_t width);
-// True when a directory search for the name with attribute mask 63 finds an entry.
-bool FileExists(const Text& name);

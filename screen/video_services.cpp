@@ -2,6 +2,7 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/video_services.h"
 
 void WriteCell(uint8_t ch) {
   bios::WriteCharAttr(ch, crt::TextAttr());

@@ -3,6 +3,7 @@
 #include "platform/machine/heap.h"
 #include "screen/screen_stack.h"
 #include "screen/window_state_bytes.h"
+#include "screen/window_state.h"
 
 void StoreWindowState(uint8_t* block) {
   block[0] = crt::TextAttr();

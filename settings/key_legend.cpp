@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/boxes.h"
 
 namespace {
 constexpr uint8_t kDownArrow = 25;

@@ -6,7 +6,7 @@
 #include "screen/glyph_text.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "settings/net_entries.h"
+#include "screen/window_state.h"
 #include "state/front_end_state.h"
 
 namespace {

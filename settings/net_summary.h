@@ -1,10 +1,16 @@
 #pragma once
-// The one-line summary of a network entry, as the main screen's network panel shows it.
-#include "state/config_record.h"
+// The one-line summary of a network entry, as the main screen's network panel shows it, and
+// the panel's lines.
+#include <cstdint>
+
 #include "platform/base/text.h"
+#include "state/config_record.h"
 
 constexpr unsigned kSummaryLength = 18;
 
 // "P:" port " B:" rate in kbit/s "K ", then "DM " and "DT " with the number or "ANS", cut to
 // 18 characters.
 Text SummaryText(const NetEntry& entry);
+// Draws the summary of entry 1 to 5 with that foreground colour and moves the marker to it;
+// any other number draws nothing.
+void NetEntrySummary(uint8_t entry, uint8_t colour);

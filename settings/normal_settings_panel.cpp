@@ -7,6 +7,7 @@
 #include "screen/row_menu.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "screen/window_state.h"
 #include "settings/key_legend.h"
 #include "settings/pick_list.h"
 #include "settings/warp_grid.h"

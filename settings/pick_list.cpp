@@ -9,6 +9,8 @@
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "screen/boxes.h"
+#include "screen/window_state.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
+#include "screen/boxes.h"
 #include "settings/key_legend.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"

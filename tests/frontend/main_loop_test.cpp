@@ -11,7 +11,7 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/base/text_string.h"
-#include "settings/net_entries.h"
+#include "settings/net_summary.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/hand_off.h"

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/line_editor.h"
+#include "screen/boxes.h"
 #include "tests/support/toolkit_machine.h"
 
 namespace {

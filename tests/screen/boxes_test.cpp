@@ -6,6 +6,7 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/boxes.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 

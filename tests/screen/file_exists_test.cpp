@@ -4,6 +4,7 @@
 
 #include "platform/base/text_string.h"
 #include "screen/text_ops.h"
+#include "screen/file_exists.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

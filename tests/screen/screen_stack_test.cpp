@@ -10,6 +10,8 @@
 #include "platform/console.h"
 #include "platform/machine/heap.h"
 #include "screen/colour_text.h"
+#include "screen/boxes.h"
+#include "screen/window_state.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 

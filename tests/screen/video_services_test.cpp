@@ -3,6 +3,7 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
+#include "screen/video_services.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 

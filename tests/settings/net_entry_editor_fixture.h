@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/machine/scan_codes.h"
-#include "settings/net_entries.h"
+#include "settings/net_summary.h"
+#include "settings/net_entry_editor.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 

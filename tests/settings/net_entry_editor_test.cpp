@@ -6,7 +6,7 @@
 #include "platform/dos_files.h"
 #include "platform/machine/scan_codes.h"
 #include "screen/screen_stack.h"
-#include "settings/net_entries.h"
+#include "settings/net_entry_editor.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"

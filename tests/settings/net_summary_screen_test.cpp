@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/net_entries.h"
+#include "settings/net_summary.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"

@@ -8,7 +8,7 @@
 #include "frontend/main_loop.h"
 #include "platform/dos_files.h"
 #include "platform/base/text_string.h"
-#include "settings/net_entries.h"
+#include "settings/net_summary.h"
 #include "settings/serial_batch.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"

@@ -10,6 +10,7 @@
 #include "platform/machine/device.h"
 #include "platform/program.h"
 #include "platform/base/text_string.h"
+#include "screen/boxes.h"
 
 namespace {
 

@@ -1,0 +1,10 @@
+#pragma once
+// The few BIOS video services the console does not offer: a cell at the cursor, the
+// border, bright backgrounds, the cursor, loaded glyph shapes.
+#include <cstdint>
+
+void WriteCell(uint8_t ch);
+void SetBorder(uint8_t colour);
+void BlinkOff();
+void ShowCursor(bool on);
+void LoadGlyphs(const uint8_t* table, uint8_t height, uint8_t first, uint8_t last);
