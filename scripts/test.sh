@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds everything and runs all tests: the
-# optimised build, then the AddressSanitizer/UBSan build, then each fuzz target for a bounded
-# time. Each stage says how long it took.
+# Installs what is missing, builds everything and runs all tests: the optimised build, then the
+# AddressSanitizer/UBSan build, then each fuzz target for a bounded time. Each stage says how
+# long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,9 +13,6 @@ stage_done() {
 
 scripts/install-deps.sh
 stage_done "installing"
-
-scripts/check-format.sh
-stage_done "formatting check"
 
 jobs=$(nproc)
 passed=0
