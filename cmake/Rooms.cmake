@@ -60,6 +60,7 @@ endfunction()
 
 macro(vantor_room room)
   set(vantor_room_uses_${room} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY vantor_room_libraries platform_${room})
   # A room's hosted/ folder holds what only hosted programs take of it (the freestanding stub
   # compiles the room's own files alone).
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp
