@@ -1,6 +1,5 @@
 #pragma once
 // What a program file in the game directory is, told from its first bytes.
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -13,12 +12,11 @@ enum class ExecutableKind {
   kOther,           // a host program, a script or anything else
 };
 
-// Whether head, the first bytes of a file of fileSize bytes (up to the stub's size limit), is
-// our launcher: an ELF file no larger than the limit with the stored list's length byte.
-bool IsStubImage(std::string_view head, uint64_t fileSize);
+// Whether head, the first bytes of a file, is our launcher: an ELF file with the stored list's
+// length byte. At any size: a launcher grown past the front-end's limit is still no game.
+bool IsStubImage(std::string_view head);
 // The launcher, else what the platform starts the file at path as, so that the set-up and the
 // program starts never disagree about which files are DOS programs.
-ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_view head,
-                                uint64_t fileSize);
+ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_view head);
 
 }  // namespace engine

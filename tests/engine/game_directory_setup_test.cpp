@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine_testing::FileBytes;
+using engine_testing::NewLauncher;
 using engine_testing::SetupTest;
 using engine_testing::Snapshot;
 using Lines = std::vector<std::string>;
@@ -59,7 +60,7 @@ TEST_F(GameDirectorySetup, WithDebiansEngineAndFreedoomInstalled) {
   request.places = engine::HostSearchPlaces();
   ASSERT_EQ(Run(), 0);
   const fs::path freedoom = "/usr/share/games/doom/freedoom1.wad";
-  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
   EXPECT_TRUE(IsWritableProgram(Game("DOOM.EXE")));
   EXPECT_FALSE(fs::is_symlink(Game("DOOM.EXE"))) << "the front-end writes into it";
   EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script("/usr/games/chocolate-doom", freedoom));
@@ -93,7 +94,7 @@ TEST_F(GameDirectorySetup, TheGamesOwnDoomExeBecomesDoomOExe) {
     root.Write(std::string("game/") + name, game);
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
-    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
     EXPECT_EQ(Snapshot(Game("")).size(), 4u) << "nothing beside the four programs";
     EXPECT_EQ(lines[0], "DOOM_O.EXE: the game, renamed from DOOM.EXE");
     EXPECT_EQ(lines[1], "DOOM.EXE: the launcher, installed");
@@ -224,7 +225,7 @@ TEST_F(GameDirectorySetup, TheDosGameKeepsItsDosPrograms) {
   root.Write("game/SETUP.EXE", "MZ dos setup");
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), dosGame);
-  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
   EXPECT_EQ(FileBytes(Game("SETUP.EXE")), "MZ dos setup");
   EXPECT_FALSE(fs::exists(Game("SERSETUP.EXE")));
   EXPECT_EQ(lines,
