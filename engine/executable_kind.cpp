@@ -23,7 +23,11 @@ ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_v
     case platform::dosbox::ProgramKind::kHost:
       break;
   }
-  return ExecutableKind::kOther;
+  const bool startable = head.starts_with(
+                             "\x7f"
+                             "ELF") ||
+                         head.starts_with("#!");
+  return startable ? ExecutableKind::kOther : ExecutableKind::kNotAProgram;
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ enum class ExecutableKind {
   kStub,            // our launcher: the stored WAD list at its offset
   kDosProgram,      // "MZ" without a Windows header: runs in DOSBox
   kWindowsProgram,  // "MZ" with a "PE" header where e_lfanew points
-  kOther,           // a host program, a script or anything else
+  kOther,           // a host program (ELF) or a script
+  kNotAProgram,     // nothing the start runs: a DOS .COM image runs only under a .COM name
 };
 
 // Whether head, the first bytes of a file, is our launcher: an ELF file with the stored list's

@@ -105,6 +105,10 @@ std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
         "away; nothing changed"};
   const DirectoryEntry& game = foreignDoom ? findings.doom : findings.doomO;
   findings.dosGame = game.kind == ExecutableKind::kDosProgram;
+  if (game.kind == ExecutableKind::kNotAProgram)
+    return Refusal{Shown(game.path.filename().string()) +
+                   " is no DOS .EXE (MZ), host program or script, so it would not start (a DOS "
+                   ".COM image runs only under a .COM name); nothing changed"};
   std::optional<std::string> stub = ReadHead(request.programs / kStubProgram, StubSizeLimit + 1);
   if (!stub || stub->size() > StubSizeLimit || !IsStubImage(*stub))
     return Refusal{"the launcher " + Shown((request.programs / kStubProgram).string()) +

@@ -141,20 +141,23 @@ struct InstalledStub {
   bool symlink;  // DOOM.EXE a link to a stub elsewhere
   bool readOnly;
   bool olderBuild;  // bytes of the code differ from the current stub
+  bool padded;      // grown past the size the front-end takes
 };
 
 TEST_F(GameDirectorySetup, AnInstalledStubBecomesTheCurrentWritableCopyWithItsSlotsKept) {
   InstallChocolate();
   const InstalledStub cases[] = {
-      {"older build", false, false, true},
-      {"read-only", false, true, false},
-      {"a link to the stub", true, false, false},
+      {"older build", false, false, true, false},
+      {"read-only", false, true, false, false},
+      {"a link to the stub", true, false, false, false},
+      {"padded past the size limit", false, false, false, true},
   };
   for (const InstalledStub& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(Game(""));
     std::string stub = StubWithSlots();
     if (c.olderBuild) stub[stub.size() - 1] ^= 0x55;
+    if (c.padded) stub += std::string(StubSizeLimit, '\0');
     const fs::path elsewhere = root.Write("elsewhere/vantor2", stub);
     fs::create_directories(Game(""));
     if (c.symlink)

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# vantor-setup when things go wrong: two runs at once, one held 0.2 s at each rename, twenty
+# times; a file size limit and a rename that fails, on a fresh game and on an older launcher.
+# The game is never lost, and a failed run names its cause and leaves the directory as it was.
+source "$(dirname "$0")/engine_lib.bash"
+require_programs vantor2 vantor-setup
+command -v strace >/dev/null || fail "needs strace (scripts/install-deps.sh installs it)"
+command -v prlimit >/dev/null || fail "needs prlimit (util-linux)"
+setup="$VANTOR_BIN_DIR/vantor-setup"
+renames=rename,renameat,renameat2
+game="$e2e_tmp/game"
+
+# The launcher as installed new: its stored list all blanks.
+{ head -c 145 "$VANTOR_BIN_DIR/vantor2"; printf '%117s' ''; tail -c +263 "$VANTOR_BIN_DIR/vantor2"; } \
+  >"$e2e_tmp/new-launcher"
+
+# A DOS game as DOOM.EXE, so that no engine or IWAD is looked for: fresh_game TEXT
+fresh_game() {
+  rm -rf "$game"
+  mkdir -p "$game"
+  printf 'MZ the game %s' "$1" >"$game/DOOM.EXE"
+}
+# The game set up with an older launcher holding a slot.
+older_launcher() {
+  fresh_game older
+  mv "$game/DOOM.EXE" "$game/DOOM_O.EXE"
+  { head -c 145 "$VANTOR_BIN_DIR/vantor2"; printf 'ALPHA.WAD   '; tail -c +158 "$VANTOR_BIN_DIR/vantor2"
+    printf 'older build'; } >"$game/DOOM.EXE"
+}
+listing() {
+  (cd "$game" && for f in * .[!.]*; do [ -e "$f" ] || [ -L "$f" ] || continue
+    printf '%s %s %s\n' "$f" "$(stat -c %a "$f")" "$(md5sum <"$f")"; done)
+}
+ends_as() {  # ends_as RUN-LOG STATUS: 0, or 1 with one refusal line
+  [ "$2" = 0 ] && return 0
+  [ "$2" = 1 ] && [ "$(wc -l <"$1")" = 1 ] && grep -q '^vantor-setup: ' "$1" && return 0
+  fail "a run ended with $2: $(cat "$1")"
+}
+
+for run in $(seq 20); do
+  fresh_game "$run"
+  strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:delay_enter=200000 \
+    "$setup" "$game" >"$e2e_tmp/held.log" 2>&1 &
+  held=$!
+  [ $((run % 2)) = 0 ] && sleep 0.05  # the held run first in half of the tries
+  "$setup" "$game" >"$e2e_tmp/free.log" 2>&1 && free_status=0 || free_status=$?
+  wait "$held" && held_status=0 || held_status=$?
+  ends_as "$e2e_tmp/held.log" "$held_status"
+  ends_as "$e2e_tmp/free.log" "$free_status"
+  [ "$(cat "$game/DOOM_O.EXE")" = "MZ the game $run" ] ||
+    fail "try $run lost the game: $(listing)"
+  cmp -s "$game/DOOM.EXE" "$e2e_tmp/new-launcher" || fail "try $run: DOOM.EXE is not the launcher"
+  [ "$(ls -A "$game" | wc -l)" = 2 ] || fail "try $run left more: $(listing)"
+done
+
+for shape in fresh_game older_launcher; do
+  for fault in "prlimit --fsize=1000" \
+    "strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:error=EIO"; do
+    $shape x
+    before=$(listing)
+    $fault "$setup" "$game" >"$e2e_tmp/log" 2>&1 && status=0 || status=$?
+    [ "$status" = 1 ] || fail "$shape under $fault ended with $status: $(cat "$e2e_tmp/log")"
+    grep -qE ': (File too large|Input/output error)$' "$e2e_tmp/log" ||
+      fail "$shape under $fault does not name the cause: $(cat "$e2e_tmp/log")"
+    [ "$(listing)" = "$before" ] || fail "$shape under $fault changed the directory: $(listing)"
+  done
+done
+echo "ok"
