@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace platform::host {
@@ -11,6 +12,8 @@ namespace {
 // Rounds of looking again when the lock was busy but no exclusive holder showed: a holder that
 // just let go, or sharers that stay.
 constexpr int kLookAgain = 3;
+// Between looks while another run holds the lock alone: runs take milliseconds.
+constexpr long kPauseNanoseconds = 10'000'000;
 
 int OpenDirectory(const std::string& directory) {
   return open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -45,15 +48,21 @@ ExclusiveDirectoryLock::~ExclusiveDirectoryLock() {
   if (fd_ >= 0) close(fd_);
 }
 
+// Waiting by looking again, not in flock: a front-end that starts meanwhile must make us refuse,
+// not wait for it to end.
 LockOutcome ExclusiveDirectoryLock::Take(const std::string& directory, std::error_code& error) {
   if (fd_ < 0) fd_ = OpenDirectory(directory);
   if (fd_ < 0) return Failed(error);
-  for (int round = 0; round < kLookAgain; ++round) {
+  for (int quiet = 0; quiet < kLookAgain;) {
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return LockOutcome::kTaken;
     if (errno != EWOULDBLOCK) return Failed(error);
-    if (!HeldExclusively(directory)) continue;
-    if (WaitFor(fd_, LOCK_EX) == 0) return LockOutcome::kTaken;
-    return Failed(error);
+    if (!HeldExclusively(directory)) {
+      ++quiet;
+      continue;
+    }
+    quiet = 0;
+    const timespec pause = {0, kPauseNanoseconds};
+    nanosleep(&pause, nullptr);
   }
   return LockOutcome::kShared;
 }
