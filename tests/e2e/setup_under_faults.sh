@@ -9,10 +9,13 @@ command -v prlimit >/dev/null || fail "needs prlimit (util-linux)"
 setup="$VANTOR_BIN_DIR/vantor-setup"
 renames=rename,renameat,renameat2
 game="$e2e_tmp/game"
+# strace with its options around a command; the leak checker of a sanitized build cannot run
+# under ptrace.
+traced() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null "$@"
+}
 
-# The launcher as installed new: its stored list all blanks.
-{ head -c 145 "$VANTOR_BIN_DIR/vantor2"; printf '%117s' ''; tail -c +263 "$VANTOR_BIN_DIR/vantor2"; } \
-  >"$e2e_tmp/new-launcher"
+new_launcher "$VANTOR_BIN_DIR/vantor2" >"$e2e_tmp/new-launcher"
 
 # A DOS game as DOOM.EXE, so that no engine or IWAD is looked for: fresh_game TEXT
 fresh_game() {
@@ -39,8 +42,8 @@ ends_as() {  # ends_as RUN-LOG STATUS: 0, or 1 with one refusal line
 
 for run in $(seq 20); do
   fresh_game "$run"
-  strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:delay_enter=200000 \
-    "$setup" "$game" >"$e2e_tmp/held.log" 2>&1 &
+  traced -e trace=$renames -e inject=$renames:delay_enter=200000 "$setup" "$game" \
+    >"$e2e_tmp/held.log" 2>&1 &
   held=$!
   [ $((run % 2)) = 0 ] && sleep 0.05  # the held run first in half of the tries
   "$setup" "$game" >"$e2e_tmp/free.log" 2>&1 && free_status=0 || free_status=$?
@@ -55,7 +58,7 @@ done
 
 for shape in fresh_game older_launcher; do
   for fault in "prlimit --fsize=1000" \
-    "strace -f -qq -o /dev/null -e trace=$renames -e inject=$renames:error=EIO"; do
+    "traced -e trace=$renames -e inject=$renames:error=EIO"; do
     $shape x
     before=$(listing)
     $fault "$setup" "$game" >"$e2e_tmp/log" 2>&1 && status=0 || status=$?
