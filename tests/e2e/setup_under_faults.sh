@@ -68,4 +68,17 @@ for shape in fresh_game older_launcher; do
     [ "$(listing)" = "$before" ] || fail "$shape under $fault changed the directory: $(listing)"
   done
 done
+# Where the file system keeps no hard links the game moves to DOOM_O.EXE instead, replacing
+# nothing (renameat2), and moves back when the launcher cannot take DOOM.EXE (rename).
+no_links="-e trace=link,linkat,$renames -e inject=link,linkat:error=EPERM"
+fresh_game moved
+traced $no_links "$setup" "$game" >"$e2e_tmp/log" 2>&1 || fail "$(cat "$e2e_tmp/log")"
+[ "$(cat "$game/DOOM_O.EXE")" = "MZ the game moved" ] || fail "the moved game is lost: $(listing)"
+cmp -s "$game/DOOM.EXE" "$e2e_tmp/new-launcher" || fail "no launcher beside the moved game"
+fresh_game moved
+before=$(listing)
+traced $no_links -e inject=rename,renameat:error=EIO "$setup" "$game" >"$e2e_tmp/log" 2>&1 &&
+  fail "a failed rename after the move was taken for success"
+grep -q ': Input/output error$' "$e2e_tmp/log" || fail "the cause is not named: $(cat "$e2e_tmp/log")"
+[ "$(listing)" = "$before" ] || fail "the game was not moved back: $(listing)"
 echo "ok"
