@@ -117,6 +117,8 @@ void PrepareScreen() {
 bool StartUp() {
   InitScreenToolkit();
   if (!TakeGameDirectory()) return false;
+  // Before DOOM.EXE is opened: vantor-setup must not replace the file whose slots we save.
+  dos::ShareCurrentDirectoryLock();
   StubCheck check = OpenStub();
   if (check == StubCheck::kInUse) {
     WriteLine("VANTOR is already running in " + GameDirectory);

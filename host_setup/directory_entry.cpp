@@ -43,9 +43,8 @@ DirectoryEntry InspectEntry(const fs::path& directory, const std::string& name) 
   std::optional<std::string> head = ReadHead(path, StubSizeLimit + 1);
   if (!head) return entry;
   entry.plainFile = true;
-  entry.size = fs::file_size(path, error);
   entry.head = *head;
-  entry.kind = KindOfExecutable(path, entry.head, entry.size);
+  entry.kind = KindOfExecutable(path, entry.head);
   entry.launcherScript = IsLauncherScript(entry.head);
   return entry;
 }

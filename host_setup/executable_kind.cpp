@@ -5,17 +5,16 @@
 
 namespace host_setup {
 
-bool IsStubImage(std::string_view head, uint64_t fileSize) {
-  return fileSize <= StubSizeLimit && head.size() >= static_cast<size_t>(kStoredFieldEnd) &&
+bool IsStubImage(std::string_view head) {
+  return head.size() >= static_cast<size_t>(kStoredFieldEnd) &&
          head.starts_with(
              "\x7f"
              "ELF") &&
          static_cast<uint8_t>(head[kStoredFieldOffset]) == kStoredFieldLength;
 }
 
-ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_view head,
-                                uint64_t fileSize) {
-  if (IsStubImage(head, fileSize)) return ExecutableKind::kStub;
+ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_view head) {
+  if (IsStubImage(head)) return ExecutableKind::kStub;
   switch (platform::dosbox::ClassifyProgram(path.string())) {
     case platform::dosbox::ProgramKind::kDos:
       return ExecutableKind::kDosProgram;
@@ -24,7 +23,11 @@ ExecutableKind KindOfExecutable(const std::filesystem::path& path, std::string_v
     case platform::dosbox::ProgramKind::kHost:
       break;
   }
-  return ExecutableKind::kOther;
+  const bool startable = head.starts_with(
+                             "\x7f"
+                             "ELF") ||
+                         head.starts_with("#!");
+  return startable ? ExecutableKind::kOther : ExecutableKind::kNotAProgram;
 }
 
 }  // namespace host_setup

@@ -5,9 +5,11 @@
 #include "host_setup/directory_entry.h"
 #include "host_setup/engine_kinds.h"
 #include "host_setup/host_files.h"
+#include "host_setup/launcher_over_game.h"
 #include "host_setup/launcher_script.h"
 #include "host_setup/shell_words.h"
 #include "host_setup/wad_header.h"
+#include "platform/host/directory_lock.h"
 #include "stub/stored_field.h"
 
 namespace host_setup {
@@ -21,6 +23,7 @@ constexpr char kSerSetUpProgram[] = "vantor-sersetup";
 // What the run found before it changes anything.
 struct Findings {
   DirectoryEntry doom, doomO, setup, serSetUp;
+  bool foreignDoom = false;  // DOOM.EXE is the game itself
   bool dosGame = false;
   fs::path engine, iwad;
   const EngineKind* kind = nullptr;
@@ -72,6 +75,13 @@ std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& 
   return std::nullopt;
 }
 
+// The same file under both names, as a run that ended between its two steps leaves it; a link
+// to the file would name the launcher once DOOM.EXE is replaced.
+bool IsSecondName(const DirectoryEntry& aside, const DirectoryEntry& game) {
+  std::error_code error;
+  return !aside.symlink && !game.symlink && fs::equivalent(aside.path, game.path, error);
+}
+
 std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
   const fs::path& dir = request.directory;
   findings.doom = InspectEntry(dir, "DOOM.EXE");
@@ -83,15 +93,24 @@ std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
     return Refusal{Shown(dir.string()) + " is not a directory"};
   if (findings.doom.present && !findings.doom.plainFile)
     return Refusal{"DOOM.EXE is not a plain file; nothing changed"};
+  // The launcher would start itself, endlessly.
+  if (findings.doomO.kind == ExecutableKind::kStub)
+    return Refusal{"DOOM_O.EXE is the launcher, not the game: put the game back as DOOM_O.EXE"};
   const bool foreignDoom = findings.doom.present && findings.doom.kind != ExecutableKind::kStub;
-  if (foreignDoom && findings.doomO.present && !findings.doomO.launcherScript)
+  findings.foreignDoom = foreignDoom;
+  if (foreignDoom && findings.doomO.present && !findings.doomO.launcherScript &&
+      !IsSecondName(findings.doomO, findings.doom))
     return Refusal{
         "DOOM.EXE is not the launcher and DOOM_O.EXE is there too: move one of them "
         "away; nothing changed"};
   const DirectoryEntry& game = foreignDoom ? findings.doom : findings.doomO;
   findings.dosGame = game.kind == ExecutableKind::kDosProgram;
+  if (game.kind == ExecutableKind::kNotAProgram)
+    return Refusal{Shown(game.path.filename().string()) +
+                   " is no DOS .EXE (MZ), host program or script, so it would not start (a DOS "
+                   ".COM image runs only under a .COM name); nothing changed"};
   std::optional<std::string> stub = ReadHead(request.programs / kStubProgram, StubSizeLimit + 1);
-  if (!stub || !IsStubImage(*stub, stub->size()))
+  if (!stub || stub->size() > StubSizeLimit || !IsStubImage(*stub))
     return Refusal{"the launcher " + Shown((request.programs / kStubProgram).string()) +
                    " is missing"};
   findings.stub = *stub;
@@ -99,12 +118,16 @@ std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
   return FindEngineAndIwad(request, findings);
 }
 
-// The current stub with the nine name cells of the installed one.
-std::string StubKeepingCells(const std::string& stub, const std::string& installed) {
+// The current stub with the nine name cells of the installed one, or blank ones for a launcher
+// installed new: the delivered sample name is no PWAD of this directory.
+std::string StubWithCells(const std::string& stub, const std::string* installed) {
   std::string bytes = stub;
   for (unsigned n = 0; n < kSlotCount; ++n) {
     size_t at = kFirstCellOffset + n * kSlotCellSize;
-    bytes.replace(at, kSlotNameLength, installed, at, kSlotNameLength);
+    if (installed)
+      bytes.replace(at, kSlotNameLength, *installed, at, kSlotNameLength);
+    else
+      bytes.replace(at, kSlotNameLength, kSlotNameLength, ' ');
   }
   return bytes;
 }
@@ -115,44 +138,40 @@ class Installer {
       : request_(request), found_(findings), out_(out) {}
 
   bool Run() {
-    std::error_code error;
-    fs::create_directories(request_.directory, error);
-    if (error) return Fail("cannot make " + Shown(request_.directory.string()));
-    if (!MoveGameAside() || !InstallStub()) return false;
+    if (!InstallStub()) return false;
     if (found_.dosGame) return KeepDosPrograms();
     return WriteLauncher() && WriteSetup() && LinkSerSetUp();
   }
 
  private:
+  // Each line is out before the next step, which may fail or be killed.
   void Say(const std::string& name, const std::string& what) {
-    out_ << name << ": " << what << "\n";
+    out_ << name << ": " << what << std::endl;
   }
   bool Fail(const std::optional<std::string>& reason) {
-    out_ << "vantor-setup: " << *reason << "\n";
+    out_ << "vantor-setup: " << *reason << std::endl;
     return false;
   }
 
-  bool MoveGameAside() {
-    if (!found_.doom.present || found_.doom.kind == ExecutableKind::kStub) return true;
-    std::error_code error;
-    fs::rename(found_.doom.path, found_.doomO.path, error);
-    if (error) return Fail("cannot rename DOOM.EXE to DOOM_O.EXE: " + error.message());
-    gameRenamed_ = true;
+  bool InstallOverTheGame() {
+    const std::string bytes = StubWithCells(found_.stub, nullptr);
+    if (auto reason = InstallOverGame(request_.directory, found_.doom, found_.doomO, bytes))
+      return Fail(reason);
     Say("DOOM_O.EXE", "the game, renamed from DOOM.EXE");
+    Say("DOOM.EXE", "the launcher, installed");
     return true;
   }
 
   bool InstallStub() {
+    if (found_.foreignDoom) return InstallOverTheGame();
     const DirectoryEntry& doom = found_.doom;
-    const bool older = !gameRenamed_ && doom.present;
-    std::string bytes = older ? StubKeepingCells(found_.stub, doom.head) : found_.stub;
+    const bool older = doom.present;
+    std::string bytes = StubWithCells(found_.stub, older ? &doom.head : nullptr);
     if (older && !doom.symlink && bytes == doom.head && IsWritableProgram(doom.path)) {
       Say("DOOM.EXE", "the launcher, unchanged");
       return true;
     }
-    // The renamed game's name, in whatever letter case, is free: the launcher takes DOS's.
-    const fs::path target = gameRenamed_ ? request_.directory / "DOOM.EXE" : doom.path;
-    if (auto reason = ReplaceFile(target, bytes)) return Fail(reason);
+    if (auto reason = ReplaceFile(doom.path, bytes)) return Fail(reason);
     Say("DOOM.EXE",
         older ? "the launcher, updated with its nine PWAD slots kept" : "the launcher, installed");
     return true;
@@ -194,7 +213,7 @@ class Installer {
   }
 
   bool WriteLauncher() {
-    if (gameRenamed_) return true;
+    if (found_.foreignDoom) return true;
     return WriteScript(found_.doomO, found_.engine, WithIwad(found_.engine));
   }
 
@@ -247,26 +266,53 @@ class Installer {
   const SetupRequest& request_;
   const Findings& found_;
   std::ostream& out_;
-  bool gameRenamed_ = false;
 };
+
+// The directory is made when missing, and then held alone: a front-end running there would save
+// its slots into a launcher we had unlinked.
+std::optional<Refusal> MakeAndLock(const fs::path& directory,
+                                   platform::host::ExclusiveDirectoryLock& lock) {
+  std::error_code error;
+  fs::create_directories(directory, error);
+  if (error) return Refusal{"cannot make " + Shown(directory.string()) + ": " + error.message()};
+  const std::string shown = Shown(fs::absolute(directory, error).string());
+  switch (lock.Take(directory.string(), error)) {
+    case platform::host::LockOutcome::kTaken:
+      return std::nullopt;
+    case platform::host::LockOutcome::kShared:
+      return Refusal{"VANTOR is running in " + shown + ": end it first"};
+    case platform::host::LockOutcome::kFailed:
+      break;
+  }
+  return Refusal{"cannot lock " + shown + ": " + error.message()};
+}
 
 void SayHowToStart(const SetupRequest& request, const Findings& findings, std::ostream& out) {
   if (!findings.dosGame && HasMap01(findings.iwad))
     out << Shown(findings.iwad.filename().string())
-        << " is a DOOM II-style IWAD: the warp grid's episodes then name maps 1 to 3 only.\n";
+        << " is a DOOM II-style IWAD: the warp grid's episodes then name maps 1 to 3 only."
+        << std::endl;
   std::error_code error;
   fs::path shown = fs::absolute(request.directory, error);
-  out << "Start it with: cd " << ShellQuoted(Shown(shown.string())).value_or("") << " && vantor\n";
+  out << "Start it with: cd " << ShellQuoted(Shown(shown.string())).value_or("") << " && vantor"
+      << std::endl;
 }
 
 }  // namespace
 
 int SetUpGameDirectory(const SetupRequest& request, std::ostream& out) {
-  Findings findings;
-  if (std::optional<Refusal> refusal = Survey(request, findings)) {
-    out << "vantor-setup: " << refusal->line << "\n";
+  const auto refuse = [&out](const Refusal& refusal) {
+    out << "vantor-setup: " << refusal.line << std::endl;
     return 1;
-  }
+  };
+  Findings findings;
+  if (std::optional<Refusal> refusal = Survey(request, findings)) return refuse(*refusal);
+  platform::host::ExclusiveDirectoryLock lock;
+  if (std::optional<Refusal> refusal = MakeAndLock(request.directory, lock))
+    return refuse(*refusal);
+  // What another run changed before we had the lock is what we work on.
+  findings = Findings();
+  if (std::optional<Refusal> refusal = Survey(request, findings)) return refuse(*refusal);
   if (!Installer(request, findings, out).Run()) return 1;
   SayHowToStart(request, findings, out);
   return 0;

@@ -3,25 +3,45 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/host/name_steps.h"
+#include "platform/host/new_names.h"
+
 namespace host_setup {
 namespace {
 
 namespace fs = std::filesystem;
+namespace host = platform::host;
 
-constexpr fs::perms kProgramMode = fs::perms::owner_all | fs::perms::group_read |
-                                   fs::perms::group_exec | fs::perms::others_read |
-                                   fs::perms::others_exec;
+constexpr unsigned kProgramMode = 0755;
 
-fs::path PartName(const fs::path& file) {
-  return fs::path(file).concat(".vantor-setup-part");
+std::string Failure(const std::string& what, const fs::path& file, const std::error_code& error) {
+  return what + " " + Shown(file.filename().string()) + ": " + error.message();
 }
 
-std::optional<std::string> RenameInPlace(const fs::path& part, const fs::path& file) {
-  std::error_code error;
-  fs::rename(part, file, error);
+std::optional<std::string> RenameInPlace(const std::string& part, const fs::path& file,
+                                         const std::string& what) {
+  std::error_code error = host::RenameOver(part, file.string());
   if (!error) return std::nullopt;
-  fs::remove(part, error);
-  return "cannot write " + Shown(file.filename().string()) + ": " + error.message();
+  host::RemoveName(part);
+  return Failure(what, file, error);
+}
+
+// The length of the UTF-8 sequence that starts text, or 0 where it is no valid one or encodes a
+// C1 control.
+size_t ValidSequence(std::string_view text) {
+  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC2 || lead > 0xF4 || text.size() < length) return 0;
+  char32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (code < least[length] || code > 0x10FFFF || surrogate || code < 0xA0) return 0;
+  return length;
 }
 
 }  // namespace
@@ -38,37 +58,28 @@ std::optional<std::string> ReadHead(const fs::path& file, size_t limit) {
 }
 
 std::optional<std::string> ReplaceFile(const fs::path& file, std::string_view bytes) {
-  const fs::path part = PartName(file);
-  std::error_code error;
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(part, error);
-      return "cannot write " + Shown(file.filename().string());
-    }
-  }
-  fs::permissions(part, kProgramMode, error);
-  if (error) {
-    fs::remove(part, error);
-    return "cannot make " + Shown(file.filename().string()) + " executable";
-  }
-  return RenameInPlace(part, file);
+  std::string part;
+  if (std::error_code error = host::CreatePartFile(file.string(), bytes, kProgramMode, part))
+    return Failure("cannot write", file, error);
+  return RenameInPlace(part, file, "cannot write");
 }
 
 std::optional<std::string> ReplaceBySymlink(const fs::path& file, const fs::path& target) {
-  const fs::path part = PartName(file);
-  std::error_code error;
-  fs::remove(part, error);
-  fs::create_symlink(target, part, error);
-  if (error) return "cannot link " + Shown(file.filename().string()) + ": " + error.message();
-  return RenameInPlace(part, file);
+  std::string part;
+  if (std::error_code error = host::CreatePartLink(target.string(), file.string(), part))
+    return Failure("cannot link", file, error);
+  return RenameInPlace(part, file, "cannot link");
 }
 
 std::string Shown(std::string_view text) {
   std::string shown;
-  for (char c : text) shown += (c >= 32 && c < 127) ? c : '?';
+  while (!text.empty()) {
+    const unsigned char c = static_cast<unsigned char>(text[0]);
+    const size_t length = c < 0x80 ? 1 : ValidSequence(text);
+    const bool printable = length > 1 || (c >= 32 && c < 127);
+    shown += printable ? text.substr(0, length) : "?";
+    text.remove_prefix(length == 0 ? 1 : length);
+  }
   return shown;
 }
 

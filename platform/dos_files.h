@@ -58,5 +58,8 @@ Text CurrentDirectory();
 // True when the working directory is too deep to be told as a DOS path: a program that needs
 // it should say so and stop rather than work on the empty text.
 bool CurrentDirectoryTooLong();
+// Shares the current directory's own lock until the program ends, so that no tool rewrites the
+// directory's programs under a running program; waits while such a tool is at work.
+void ShareCurrentDirectoryLock();
 
 }  // namespace dos

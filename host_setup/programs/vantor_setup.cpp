@@ -7,6 +7,7 @@
 
 #include "host_setup/game_directory_setup.h"
 #include "host_setup/host_files.h"
+#include "platform/host/new_names.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  platform::host::IgnoreFileSizeSignal();
   std::error_code error;
   request.programs = fs::canonical("/proc/self/exe", error).parent_path();
   request.places = host_setup::HostSearchPlaces();

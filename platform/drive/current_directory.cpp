@@ -1,5 +1,6 @@
 #include "platform/dos_files.h"
 #include "platform/drive/host_path.h"
+#include "platform/host/directory_lock.h"
 #include "platform/base/text_string.h"
 
 namespace dos {
@@ -26,6 +27,10 @@ Text CurrentDirectory() {
 
 bool CurrentDirectoryTooLong() {
   return DosWorkingDirectory().size() > kLongestDirectory;
+}
+
+void ShareCurrentDirectoryLock() {
+  platform::host::ShareDirectoryLock(".");
 }
 
 }  // namespace dos

@@ -31,7 +31,10 @@ done
 game="$e2e_tmp/game"
 "$root/usr/games/vantor-setup" "$game" >"$e2e_tmp/setup.log" ||
   fail "the installed vantor-setup failed: $(cat "$e2e_tmp/setup.log")"
-cmp -s "$game/DOOM.EXE" "$root/usr/lib/vantor/vantor2" || fail "DOOM.EXE is not the installed stub"
+# Installed new, with its stored list blank.
+stub="$root/usr/lib/vantor/vantor2"
+cmp -s "$game/DOOM.EXE" <(new_launcher "$stub") ||
+  fail "DOOM.EXE is not the installed stub"
 [ "$(readlink "$game/SERSETUP.EXE")" = "$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-sersetup" ] ||
   fail "SERSETUP.EXE is not a link to the installed SerSetUp"
 

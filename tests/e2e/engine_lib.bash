@@ -34,6 +34,13 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# The launcher STUB as vantor-setup installs it new, its stored list all blanks: new_launcher STUB
+new_launcher() {
+  head -c 145 "$1"
+  printf '%117s' ''
+  tail -c +263 "$1"
+}
+
 # A game directory like the sample one, made by the same script, with DOOM_O.EXE still to set.
 make_game_directory() {
   local game=$1

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using host_setup_testing::FileBytes;
+using host_setup_testing::NewLauncher;
 using host_setup_testing::SetupTest;
 using host_setup_testing::Snapshot;
 using Lines = std::vector<std::string>;
@@ -59,7 +60,7 @@ TEST_F(GameDirectorySetup, WithDebiansEngineAndFreedoomInstalled) {
   request.places = host_setup::HostSearchPlaces();
   ASSERT_EQ(Run(), 0);
   const fs::path freedoom = "/usr/share/games/doom/freedoom1.wad";
-  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
   EXPECT_TRUE(IsWritableProgram(Game("DOOM.EXE")));
   EXPECT_FALSE(fs::is_symlink(Game("DOOM.EXE"))) << "the front-end writes into it";
   EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script("/usr/games/chocolate-doom", freedoom));
@@ -93,7 +94,7 @@ TEST_F(GameDirectorySetup, TheGamesOwnDoomExeBecomesDoomOExe) {
     root.Write(std::string("game/") + name, game);
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
-    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
     EXPECT_EQ(Snapshot(Game("")).size(), 4u) << "nothing beside the four programs";
     EXPECT_EQ(lines[0], "DOOM_O.EXE: the game, renamed from DOOM.EXE");
     EXPECT_EQ(lines[1], "DOOM.EXE: the launcher, installed");
@@ -140,20 +141,23 @@ struct InstalledStub {
   bool symlink;  // DOOM.EXE a link to a stub elsewhere
   bool readOnly;
   bool olderBuild;  // bytes of the code differ from the current stub
+  bool padded;      // grown past the size the front-end takes
 };
 
 TEST_F(GameDirectorySetup, AnInstalledStubBecomesTheCurrentWritableCopyWithItsSlotsKept) {
   InstallChocolate();
   const InstalledStub cases[] = {
-      {"older build", false, false, true},
-      {"read-only", false, true, false},
-      {"a link to the stub", true, false, false},
+      {"older build", false, false, true, false},
+      {"read-only", false, true, false, false},
+      {"a link to the stub", true, false, false, false},
+      {"padded past the size limit", false, false, false, true},
   };
   for (const InstalledStub& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(Game(""));
     std::string stub = StubWithSlots();
     if (c.olderBuild) stub[stub.size() - 1] ^= 0x55;
+    if (c.padded) stub += std::string(StubSizeLimit, '\0');
     const fs::path elsewhere = root.Write("elsewhere/vantor2", stub);
     fs::create_directories(Game(""));
     if (c.symlink)
@@ -224,7 +228,7 @@ TEST_F(GameDirectorySetup, TheDosGameKeepsItsDosPrograms) {
   root.Write("game/SETUP.EXE", "MZ dos setup");
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), dosGame);
-  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(kBin / "vantor2"));
+  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
   EXPECT_EQ(FileBytes(Game("SETUP.EXE")), "MZ dos setup");
   EXPECT_FALSE(fs::exists(Game("SERSETUP.EXE")));
   EXPECT_EQ(lines,

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "stub/stored_field.h"
 #include "tests/support/child_process.h"
 
 namespace host_setup_testing {
@@ -39,6 +40,12 @@ std::map<std::string, std::string> Snapshot(const fs::path& directory) {
                                        : FileBytes(entry.path());
   }
   return entries;
+}
+
+std::string NewLauncher() {
+  std::string launcher = FileBytes(VANTOR_BIN_DIR "/vantor2");
+  launcher.replace(kFirstCellOffset, kStoredFieldLength, kStoredFieldLength, ' ');
+  return launcher;
 }
 
 SetupTest::SetupTest() {

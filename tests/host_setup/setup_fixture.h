@@ -22,6 +22,8 @@ std::string WadBytes(const std::string& magic, const std::vector<std::string>& l
 std::string FileBytes(const fs::path& file);
 // Every entry of a directory: its name with its bytes, or "-> target" for a link.
 std::map<std::string, std::string> Snapshot(const fs::path& directory);
+// The built launcher as installed new: every position of its stored list blank.
+std::string NewLauncher();
 
 class SetupTest : public ::testing::Test {
  protected:

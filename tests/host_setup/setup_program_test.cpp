@@ -38,7 +38,7 @@ TEST_F(SetupProgram, TakesItsOptionsInBothSpellings) {
     ASSERT_EQ(RunProgram(arguments), 0) << arguments[0];
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")),
               host_setup::LauncherScript(engine.string(), iwad.string()).value());
-    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(VANTOR_BIN_DIR "/vantor2"));
+    EXPECT_EQ(FileBytes(Game("DOOM.EXE")), host_setup_testing::NewLauncher());
     EXPECT_EQ(fs::read_symlink(Game("SERSETUP.EXE")),
               fs::canonical(VANTOR_BIN_DIR) / "vantor-sersetup");
   }
