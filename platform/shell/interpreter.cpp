@@ -99,8 +99,7 @@ Text WithoutDroppedControls(const Text& line) {
   Text kept;
   for (unsigned i = 0; i < line.size(); ++i) {
     uint8_t byte = line[i];
-    if (byte >= 32 || byte == '\t' || byte == '\b' || byte == 0x1B || byte == '\r')
-      kept.Append(byte);
+    if (byte >= 32 || byte == '\t' || byte == '\b' || byte == 0x1B) kept.Append(byte);
   }
   return kept;
 }

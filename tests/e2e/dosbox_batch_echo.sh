@@ -9,7 +9,7 @@ require_programs command.com
 game="$e2e_tmp/game"
 mkdir -p "$game"
 printf '%b' '@echo off\r\necho.\r\necho.Dot\r\necho caf\x82 \xb0\xb1\xb2\xdb\xff!\r\n' \
-  'echo a\tb\r\necho x\x1ay\r\necho p\x01q\r\necho still here\r\necho on\r\n   \r\n\t\r\n\r\n' \
+  'echo a\tb\r\necho a\rb\r\r\necho x\x1ay\r\necho p\x01q\r\necho still here\r\necho on\r\n   \r\n\t\r\n\r\n' \
   'echo caf\x82 \xdb\r\nrem x\x1ay\r\necho. x\r\n@echo off\r\necho last\r\n' >"$game/ECHOES.BAT"
 
 cat >"$e2e_tmp/dosbox.conf" <<CONF

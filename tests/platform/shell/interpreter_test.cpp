@@ -80,7 +80,7 @@ TEST_F(InterpreterTest, BatchStartedFromItselfDoesNotGrowTheStack) {
 
 // Each batch line is shown after the prompt before it runs, unless it starts with "@" or ECHO
 // is off; only an empty line shows nothing. Lines lose their control codes but tab, backspace and
-// escape as DOSBox reads them.
+// escape as DOSBox reads them, a lone carriage return too.
 TEST_F(InterpreterTest, BatchLinesAreEchoedAsDosEchoesThem) {
   struct Case {
     const char* name;
@@ -108,7 +108,8 @@ TEST_F(InterpreterTest, BatchLinesAreEchoedAsDosEchoesThem) {
        "P>ECHO caf\u00e9 \u2591\u2588\u00a0!\ncaf\u00e9 \u2591\u2588\u00a0!\n"},
       {"a tab stays a tab", "@ECHO a\tb\r\n", "a\tb\n"},
       {"Ctrl-Z and other controls drop out",
-       "@ECHO x\x1ay\x01z\r\n@ECHO \x01\x02\r\n@echo after\r\n", "xyz\nECHO is on\nafter\n"},
+       "@ECHO x\x1ay\x01z\r\n@ECHO a\rb\r\r\n@ECHO \x01\x02\r\n@echo after\r\n",
+       "xyz\nab\nECHO is on\nafter\n"},
   };
   const std::string prompt = ToString(dos::CurrentDirectory());
   for (const Case& c : cases) {
