@@ -13,8 +13,9 @@ void StartProgram(int argc, char** argv);
 void HoldEndingSignals();
 void ReleaseEndingSignals();
 // At the start of command.com and the front-end, the programs that start children most: removes
-// the hand-off channels whose starter was killed before it could remove them.
-void RemoveStaleChannels();
+// the hand-off channels and DOSBox run directories whose starter was killed before it could
+// remove them.
+void RemoveStaleRuns();
 // Last call: closes the display, hands the keyboard buffer off and ends with the exit code.
 [[noreturn]] void EndProgram(int exitCode);
 

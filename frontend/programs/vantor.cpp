@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::fputs(answer->c_str(), stdout);
     platform::EndProgram(0);
   }
-  platform::RemoveStaleChannels();
+  platform::RemoveStaleRuns();
   if (!platform::OpenTerminalDisplay({.carryLastScreen = true})) platform::EndProgram(1);
   if (StartUp()) {
     MainLoop();

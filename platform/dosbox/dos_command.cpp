@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/dosbox/dosbox_names.h"
 #include "platform/dosbox/report.h"
 #include "platform/dosbox/serial_link.h"
 #include "platform/drive/directory_listing.h"
@@ -24,6 +25,11 @@ bool IsDosPath(std::string_view word) {
   return drive || word.find('\\') != std::string_view::npos;
 }
 
+// The name on D: of an entry: its DOS name, or for a device's name its alias.
+std::string LinkName(const dos::DirectoryEntry& entry) {
+  return IsDeviceName(entry.dosName) ? drive::PlainAlias(entry.hostName) : entry.dosName;
+}
+
 bool HasProgramExtension(std::string_view dosName) {
   std::string_view extension = dosName.substr(std::min(dosName.rfind('.'), dosName.size()));
   return extension == ".COM" || extension == ".EXE";
@@ -31,9 +37,11 @@ bool HasProgramExtension(std::string_view dosName) {
 
 // DOSBox numbers its own short names for long host names by what else the directory holds, so
 // only a host name that is its own DOS name is sure to mean the same entry there; and not even
-// that one when another entry differs from it only in letter case.
+// that one when another entry differs from it only in letter case, when it has the form of such
+// a short name, or when DOSBox opens a device by it.
 bool NeedsLink(const dos::DirectoryListing& listing, const dos::DirectoryEntry& entry) {
   if (entry.dosName != UpperAscii(entry.hostName)) return true;
+  if (IsDeviceName(entry.dosName) || HasShortNameForm(entry.dosName)) return true;
   return std::count_if(listing.entries.begin(), listing.entries.end(), [&](const auto& other) {
            return UpperAscii(other.hostName) == entry.dosName;
          }) > 1;
@@ -77,7 +85,7 @@ class CommandMaker {
     std::string dir = slash == 0 ? "/" : hostPath.substr(0, slash);
     const dos::DirectoryEntry* entry = EntryIn(dir, hostPath.substr(slash + 1));
     if (entry == nullptr) return Refuse("The DOS program " + Quoted(hostPath) + " is missing.");
-    std::string name = entry->dosName;
+    std::string name = LinkName(*entry);
     if (dir == currentDir_ && !NeedsLink(*current_, *entry) && HasProgramExtension(name))
       return "C:\\" + name;
     // DOSBox runs only names with a program's extension; an "MZ" header makes it an .EXE.
@@ -103,11 +111,11 @@ class CommandMaker {
     const dos::DirectoryEntry* entry =
         EntryIn(path.hostDir, path.hostPath.substr(path.hostPath.rfind('/') + 1));
     if (entry == nullptr) return Refuse("The DOS program cannot reach " + Quoted(word) + ".");
-    return AddLink(entry->dosName, path.hostPath);
+    return AddLink(LinkName(*entry), path.hostPath);
   }
 
   std::string Link(const std::string& dir, const dos::DirectoryEntry& entry) {
-    return AddLink(entry.dosName, drive::JoinHostPath(dir, entry.hostName));
+    return AddLink(LinkName(entry), drive::JoinHostPath(dir, entry.hostName));
   }
 
   std::string AddLink(const std::string& name, const std::string& target) {

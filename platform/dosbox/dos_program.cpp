@@ -13,6 +13,7 @@
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/own_directory.h"
+#include "platform/spawn/hosted/bound_child.h"
 #include "platform/exec/host_program.h"
 
 extern char** environ;
@@ -78,6 +79,7 @@ spawn::RunResult Refuse(const std::string& line, uint16_t dosError) {
 
 spawn::RunResult RunCommand(const std::string& dosbox, const DosCommand& command,
                             const std::string& currentDir, const Text& tail) {
+  spawn::BoundChild bound;  // ends this process, when a signal asks it to, after run is removed
   RunDirectory run;
   std::string failure;
   if (!run.Make(command, currentDir, failure)) return Refuse(failure, kAccessDenied);
@@ -90,7 +92,9 @@ spawn::RunResult RunCommand(const std::string& dosbox, const DosCommand& command
   if (command.droppedWords > 0)
     Tell("A DOS command tail holds 126 characters: " + std::to_string(command.droppedWords) +
          (command.droppedWords == 1 ? " word was" : " words were") + " left out.");
-  return exec::RunHostProgram(dosbox, argv.data(), envp.data(), tail);
+  spawn::RunResult result = exec::RunHostProgram(dosbox, argv.data(), envp.data(), tail);
+  bound.ChildEnded();
+  return result;
 }
 
 }  // namespace

@@ -7,15 +7,19 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "platform/dosbox/dosbox_config.h"
+#include "platform/dosbox/tree_removal.h"
+#include "platform/exec/stale_entries.h"
 
 namespace platform::dosbox {
 namespace {
+
+// Followed by the starter's pid, so that the directory of a starter killed while DOSBox ran can
+// be told from one in use.
+constexpr std::string_view kRunPrefix = "vantor-dosbox-";
 
 // DOSBox's mount lines take a quoted path and no escapes, so the directory's own path must be
 // plain; TMPDIR is used when it is.
@@ -36,17 +40,24 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return close(fd) == 0 && written;
 }
 
+// The temporary directory may be shared: only our own directories there are ours to remove.
+void RemoveIfOurs(int directoryFd, const char* name) {
+  struct stat st;
+  if (fstatat(directoryFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+      st.st_uid == getuid())
+    RemoveTree(directoryFd, name);
+}
+
 }  // namespace
 
 RunDirectory::~RunDirectory() {
-  if (path_.empty()) return;
-  std::error_code ignored;  // a run directory left behind harms nothing but the temporary dir
-  std::filesystem::remove_all(path_, ignored);
+  if (!path_.empty()) RemoveTree(AT_FDCWD, path_.c_str());
 }
 
 bool RunDirectory::Make(const DosCommand& command, const std::string& currentDir,
                         std::string& failure) {
-  std::string pattern = TempBase() + "/vantor-dosbox-XXXXXX";
+  std::string pattern =
+      TempBase() + "/" + std::string(kRunPrefix) + std::to_string(getpid()) + "-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (mkdtemp(buffer.data()) == nullptr) {
@@ -61,6 +72,10 @@ bool RunDirectory::Make(const DosCommand& command, const std::string& currentDir
   made = made && WriteFile(ConfigPath(), DosBoxConfig(command, path_));
   if (!made) failure = "Cannot prepare DOSBox's directory " + path_ + ": " + strerror(errno) + ".";
   return made;
+}
+
+void RemoveStaleRunDirectories() {
+  exec::RemoveStaleEntries(TempBase().c_str(), kRunPrefix, RemoveIfOurs);
 }
 
 }  // namespace platform::dosbox

@@ -287,7 +287,10 @@ std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostName
 }
 
 std::string SingleDosName(std::string_view hostName) {
-  if (IsValidDosName(hostName)) return UpperAscii(hostName);
+  return IsValidDosName(hostName) ? UpperAscii(hostName) : PlainAlias(hostName);
+}
+
+std::string PlainAlias(std::string_view hostName) {
   AliasParts parts = SplitForAlias(hostName, 0);
   return PlainAliasBase(parts) + parts.extension;
 }

@@ -23,5 +23,7 @@ std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostName
 // The DOS name an entry has when nothing beside it claims the same: its valid name upper-cased,
 // or the plain form of its alias.
 std::string SingleDosName(std::string_view hostName);
+// The plain form of the entry's alias, also for a host name that is a valid name.
+std::string PlainAlias(std::string_view hostName);
 
 }  // namespace platform::drive

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/base/cp437.h"
+
 namespace platform::output {
 
 void Say(std::string_view text) {
@@ -18,8 +20,13 @@ void Say(std::string_view text) {
 
 void SayShown(const Text& text) {
   std::string shown;
-  for (unsigned i = 0; i < text.size(); ++i)
-    shown += (text[i] >= 32 && text[i] < 127) ? static_cast<char>(text[i]) : '?';
+  for (unsigned i = 0; i < text.size(); ++i) {
+    uint8_t byte = text[i];
+    if (byte >= 128)
+      AppendGlyph(shown, byte);
+    else
+      shown += (byte >= 32 && byte < 127) || byte == '\t' ? static_cast<char>(byte) : '?';
+  }
   Say(shown);
 }
 

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
-  platform::RemoveStaleChannels();
+  platform::RemoveStaleRuns();
   platform::shell::AdoptComspec();
   platform::shell::RunCommandInterpreter(dos::CommandTail());
   platform::EndProgram(0);

@@ -11,6 +11,7 @@
 #include "platform/bios.h"
 #include "platform/machine/device.h"
 #include "platform/dos_exec.h"
+#include "platform/dosbox/run_directory.h"
 #include "platform/exec/stale_channels.h"
 #include "platform/spawn/command_tail.h"
 #include "platform/spawn/end_of_program.h"
@@ -37,8 +38,9 @@ void ReleaseEndingSignals() {
   sigprocmask(SIG_SETMASK, &maskBeforeHold, nullptr);
 }
 
-void RemoveStaleChannels() {
+void RemoveStaleRuns() {
   exec::RemoveStaleChannels(environ);
+  dosbox::RemoveStaleRunDirectories();
 }
 
 void EndProgram(int exitCode) {

@@ -63,12 +63,19 @@ void Echo(const Text& tail, bool& echo) {
   output::Say("\n");
 }
 
+// "ECHO." shows what follows the dot as it stands, an empty line when nothing does.
+bool IsEchoDot(const std::string& upper) {
+  return upper.compare(0, 5, "ECHO.") == 0;
+}
+
 Step Dispatch(const Text& line, bool& echo) {
   Command command = SplitCommand(line);
   std::string upper = drive::UpperAscii(ToString(command.name));
   if (upper.empty() || upper == "REM" || upper == "C:") return {};
   if (upper == "EXIT") return {true, {}};
   if (upper == "ECHO") return Echo(command.tail, echo), Step{};
+  if (IsEchoDot(upper))
+    return output::SayShown(command.name.Copy(5, Text::kCapacity) + command.tail), output::Say("\n"), Step{};
   if (upper == "CD" || upper == "CHDIR") return ChangeDirectory(command.tail), Step{};
   if (IsGluedChangeDirectory(upper))
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};
@@ -86,10 +93,21 @@ bool StartsWithAt(const Text& line) {
   return i < line.size() && line[i] == '@';
 }
 
-// Each line is shown before it runs, unless ECHO is off or the line starts with "@". A line
-// with nothing to run shows nothing.
+// DOSBox's shell reads a batch line without its control codes but tab, backspace and escape, so
+// that a Ctrl-Z inside a line ends neither the line nor the file.
+Text WithoutDroppedControls(const Text& line) {
+  Text kept;
+  for (unsigned i = 0; i < line.size(); ++i) {
+    uint8_t byte = line[i];
+    if (byte >= 32 || byte == '\t' || byte == '\b' || byte == 0x1B) kept.Append(byte);
+  }
+  return kept;
+}
+
+// Each line is shown before it runs, unless ECHO is off or the line starts with "@"; a line of
+// blanks shows too, as DOSBox shows it, only an empty one shows nothing.
 Step RunBatchLine(const Text& line, bool& echo) {
-  if (echo && !IsBlank(line) && !StartsWithAt(line)) ShowCommandLine(line);
+  if (echo && !line.empty() && !StartsWithAt(line)) ShowCommandLine(line);
   return Dispatch(line, echo);
 }
 
@@ -99,7 +117,8 @@ Step RunBatchFile(const std::string& hostPath, bool& echo) {
   LineReader reader(fd, 4096);
   Text line;
   Step step;
-  while (step.batch.empty() && !step.exit && reader.ReadLine(line)) step = RunBatchLine(line, echo);
+  while (step.batch.empty() && !step.exit && reader.ReadLine(line))
+    step = RunBatchLine(WithoutDroppedControls(line), echo);
   close(fd);
   return step;
 }

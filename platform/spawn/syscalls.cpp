@@ -24,6 +24,7 @@ enum Number : long {
   kReadlink = 89,
   kGetUid = 102,
   kGetPpid = 110,
+  kPrctl = 157,
   kExitGroup = 231,
   kPipe2 = 293,
   kGetRandom = 318,
@@ -181,6 +182,10 @@ long GetParentPid() {
 }
 long GetUserId() {
   return Call(kGetUid);
+}
+long SetParentDeathSignal(int signal) {
+  constexpr long kSetDeathSignal = 1;
+  return Call(kPrctl, kSetDeathSignal, signal);
 }
 long SendSignal(long pid, int signal) {
   return Call(kKill, pid, signal);

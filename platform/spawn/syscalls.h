@@ -32,6 +32,7 @@ constexpr long kTextBusy = -26;
 
 constexpr int kSigInt = 2;
 constexpr int kSigQuit = 3;
+constexpr int kSigKill = 9;
 constexpr int kSigChild = 17;
 
 // The kernel's own struct sigaction for rt_sigaction; handler 0 is SIG_DFL, 1 SIG_IGN.
@@ -73,6 +74,8 @@ long WaitFor(long pid, int* status);
 long GetPid();
 long GetParentPid();
 long GetUserId();
+// The signal this process gets when the thread that started it ends (prctl PR_SET_PDEATHSIG).
+long SetParentDeathSignal(int signal);
 long SendSignal(long pid, int signal);
 long GetRandom(void* buffer, unsigned long count);
 long SetSignalAction(int signal, const KernelSigaction* action, KernelSigaction* old);

@@ -2,7 +2,7 @@
 
 #include "platform/bios.h"
 #include "platform/terminal/colour_parameters.h"
-#include "platform/terminal/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace platform::terminal {
 namespace {

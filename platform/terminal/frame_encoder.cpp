@@ -1,7 +1,7 @@
 #include "platform/terminal/frame_encoder.h"
 
 #include "platform/terminal/colour_parameters.h"
-#include "platform/terminal/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace platform::terminal {
 namespace {

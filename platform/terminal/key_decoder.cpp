@@ -1,6 +1,6 @@
 #include "platform/terminal/key_decoder.h"
 
-#include "platform/terminal/cp437.h"
+#include "platform/base/cp437.h"
 #include "platform/terminal/key_sequences.h"
 #include "platform/machine/scan_codes.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/terminal/cp437.h"
+#include "platform/base/cp437.h"
 #include "platform/machine/scan_codes.h"
 
 namespace platform::terminal {

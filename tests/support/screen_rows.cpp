@@ -1,7 +1,7 @@
 #include "tests/support/screen_rows.h"
 
 #include "platform/bios.h"
-#include "platform/terminal/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace testing_support {
 namespace {
@@ -12,7 +12,7 @@ void AppendShown(std::string& row, uint8_t code) {
     row += "⋅";
     return;
   }
-  platform::terminal::AppendGlyph(row, code);
+  AppendGlyph(row, code);
 }
 
 unsigned Offset(unsigned x, unsigned y) {

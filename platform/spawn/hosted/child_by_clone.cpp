@@ -6,6 +6,7 @@
 // for it, allocates nothing and calls only raw system calls.
 #include <sanitizer/asan_interface.h>
 
+#include "platform/spawn/hosted/bound_child.h"
 #include "platform/spawn/child_start.h"
 #include "platform/spawn/syscalls.h"
 
@@ -51,6 +52,8 @@ constexpr int kLastSignal = 64;
 struct CloneStart {
   const ChildStart& start;
   uint64_t mask;  // what was blocked before we blocked everything
+  long parent;
+  bool bound;  // to die with the parent
 };
 
 // A handler of ours would run in the child on our own memory: each caught signal goes back to
@@ -67,6 +70,10 @@ void DropHandlers() {
 
 [[noreturn]] void RunChild(void* argument) {
   const auto& clone = *static_cast<const CloneStart*>(argument);
+  // A parent that died before the request took effect has left us to another parent already.
+  if (clone.bound &&
+      (sys::SetParentDeathSignal(sys::kSigKill) != 0 || sys::GetParentPid() != clone.parent))
+    sys::ExitProcess(127);
   DropHandlers();
   sys::SetSignalMask(&clone.mask, nullptr);
   BecomeChild(clone.start);
@@ -76,11 +83,12 @@ void DropHandlers() {
 
 long StartChildProcess(const ChildStart& start) {
   alignas(16) unsigned char stack[kChildStackSize];
-  CloneStart clone{start, 0};
+  CloneStart clone{start, 0, sys::GetPid(), spawn::detail::BindsNextChild()};
   const uint64_t all = ~uint64_t{0};
   sys::SetSignalMask(&all, &clone.mask);
   long pid = VantorCloneOnStack(kCloneVm | kCloneVfork | sys::kSigChild, stack + sizeof stack,
                                 &RunChild, &clone);
+  if (pid > 0 && clone.bound) spawn::detail::BoundChildStarted(pid);
   sys::SetSignalMask(&clone.mask, nullptr);
   // The child's frames end in its exec, never returning: in a checking build the marks they left
   // on this stack would be taken for ours.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/drive/directory_listing.h"
+#include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
 #include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
@@ -64,6 +65,53 @@ TEST_F(DosCommandTest, NamesDifferingOnlyInLetterCaseAreBothLinked) {
   EXPECT_EQ(command.tail, " D:\\DOOM.WAD D:\\" + lower);
   EXPECT_EQ(command.links.at("DOOM.WAD"), (game_ / "DOOM.WAD").string());
   EXPECT_EQ(command.links.at(lower), (game_ / "doom.wad").string());
+}
+
+// DOSBox opens a device for a device's name whatever its extension, and may take a name of its
+// own short form for a long sibling: such files go through D:, a device's under our alias.
+TEST_F(DosCommandTest, DeviceNamesAndDosBoxShortNameFormsGoThroughLinksOnD) {
+  dir_.Write("game/xylophone-long.wad", "");
+  struct Case {
+    std::string hostName, linkName;  // "" for the plain alias
+    bool linked;
+  };
+  const Case cases[] = {
+      {"con.wad", "", true},
+      {"NUL.WAD", "", true},
+      {"Aux", "", true},
+      {"prn.txt", "", true},
+      {"clock$.wad", "", true},
+      {"com1.wad", "", true},
+      {"LPT9.DAT", "", true},
+      {"emmxxxx0.wad", "", true},
+      {"xyloph~1.wad", "XYLOPH~1.WAD", true},
+      {"ab~1.wad", "AB~1.WAD", true},
+      {"XYLOP~10.WAD", "XYLOP~10.WAD", true},
+      {"com10.wad", "", false},
+      {"lpt0.wad", "", false},
+      {"conx.wad", "", false},
+      {"ab~x.wad", "", false},
+      {"ab~.wad", "", false},
+      {"~1.wad", "~1.WAD", true},
+      {"coms.wad", "", false},
+  };
+  for (const Case& c : cases) {
+    dir_.Write("game/" + c.hostName, "");
+    std::string linkName =
+        c.linkName.empty() ? platform::drive::PlainAlias(c.hostName) : c.linkName;
+    DosCommand command = Make(" " + DosName(game_, c.hostName));
+    ASSERT_EQ(command.refusal, "") << c.hostName;
+    if (!c.linked) {
+      EXPECT_EQ(command.tail, " " + DosName(game_, c.hostName)) << c.hostName;
+      EXPECT_TRUE(command.links.empty()) << c.hostName;
+      continue;
+    }
+    EXPECT_EQ(command.tail, " D:\\" + linkName) << c.hostName;
+    EXPECT_EQ(command.links.at(linkName), (game_ / c.hostName).string()) << c.hostName;
+  }
+  dir_.Write("game/nul.com", "");
+  std::string program = Make("", "nul.com").program;
+  EXPECT_EQ(program, "D:\\" + platform::drive::PlainAlias("nul.com"));
 }
 
 TEST_F(DosCommandTest, DosPathsInsideTheCurrentDirectoryAreRewrittenOthersRefused) {

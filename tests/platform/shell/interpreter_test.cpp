@@ -79,7 +79,8 @@ TEST_F(InterpreterTest, BatchStartedFromItselfDoesNotGrowTheStack) {
 }
 
 // Each batch line is shown after the prompt before it runs, unless it starts with "@" or ECHO
-// is off; a line with nothing to run shows nothing.
+// is off; only an empty line shows nothing. Lines lose their control codes but tab, backspace and
+// escape as DOSBox reads them, a lone carriage return too.
 TEST_F(InterpreterTest, BatchLinesAreEchoedAsDosEchoesThem) {
   struct Case {
     const char* name;
@@ -98,9 +99,17 @@ TEST_F(InterpreterTest, BatchLinesAreEchoedAsDosEchoesThem) {
        " Two  spaces \nTab\n"},
       {"bare ECHO tells the state", "@ECHO\r\n@ECHO OFF\r\nECHO   \r\n",
        "ECHO is on\nECHO is off\n"},
-      {"blank lines show nothing", "\r\n \t \r\n@cd\r\n", "P\n"},
-      {"a shown line is only glyphs", "@ECHO \x1b[2J\x07\r\nREM \x1b]0;x\x07\r\n",
-       "?[2J?\nP>REM ?]0;x?\n"},
+      {"an empty line shows nothing, blanks show", "\r\n \t \r\n\x1a\r\n@cd\r\n", "P> \t \nP\n"},
+      {"a shown line is only glyphs", "@ECHO \x1b[2J\x07\x08\x7f\r\nREM \x1b]0;x\x07\r\n",
+       "?[2J??\nP>REM ?]0;x\n"},
+      {"ECHO. and what follows the dot", "@ECHO.\r\n@echo.Dot\r\n@ECHO. two\r\n@ECHO . x\r\n",
+       "\nDot\n two\n. x\n"},
+      {"code page 437 shows as its glyphs", "ECHO caf\x82 \xb0\xdb\xff!\r\n",
+       "P>ECHO caf\u00e9 \u2591\u2588\u00a0!\ncaf\u00e9 \u2591\u2588\u00a0!\n"},
+      {"a tab stays a tab", "@ECHO a\tb\r\n", "a\tb\n"},
+      {"Ctrl-Z and other controls drop out",
+       "@ECHO x\x1ay\x01z\r\n@ECHO a\rb\r\r\n@ECHO \x01\x02\r\n@echo after\r\n",
+       "xyz\nab\nECHO is on\nafter\n"},
   };
   const std::string prompt = ToString(dos::CurrentDirectory());
   for (const Case& c : cases) {

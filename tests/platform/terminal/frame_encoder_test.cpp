@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/terminal/cp437.h"
+#include "platform/base/cp437.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-namespace platform::terminal {
 
 // Code 0 is the blank glyph of the character generator; 255 the no-break space.
 inline constexpr std::array<char16_t, 256> kCp437ToUnicode = {
@@ -73,4 +72,3 @@ constexpr std::optional<uint8_t> Cp437FromUnicode(uint32_t codePoint) {
   return std::nullopt;
 }
 
-}  // namespace platform::terminal

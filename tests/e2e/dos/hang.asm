@@ -1,0 +1,3 @@
+org 100h
+; Never ends: a DOS program hung in a loop, for its starter to be signalled meanwhile.
+  jmp $
