@@ -89,8 +89,9 @@ const std::vector<uint16_t>& MatchingEntries() {
   const Text name = CurrentSlotName();
   if (CachedMatches.filled && CachedMatches.name == name) return CachedMatches.entries;
   CachedMatches = MatchesOfName{name, true, {}};
-  for (uint16_t n = 1; n <= CatalogueCount; ++n)
-    if (MatchesCurrentSlot(Catalogue[n].name)) CachedMatches.entries.push_back(n);
+  for (unsigned n = 1; n <= CatalogueCount; ++n)
+    if (MatchesCurrentSlot(Catalogue[n].name))
+      CachedMatches.entries.push_back(static_cast<uint16_t>(n));
   return CachedMatches.entries;
 }
 

@@ -316,6 +316,26 @@ TEST_F(JumpKeysTest, AJumpMatchesItsSingleMovesOverSizesAndStarts) {
   }
 }
 
+// A full catalogue numbers its last entry with the largest count there is, and a slot that names
+// none of them makes End look through every entry once.
+TEST_F(JumpKeysTest, EndAndHomeReachBothEndsOfAFullCatalogue) {
+  WriteStub({"NONE", "", "", "", "", "", "", "", ""});
+  for (unsigned n = 0; n < kCatalogueLimit; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05u.WAD", n);
+    WriteWad(name, 0);
+  }
+  StartLoop();
+  ASSERT_EQ(CatalogueCount, kCatalogueLimit);
+  Press(207);
+  EXPECT_EQ(SelectedEntry, kCatalogueLimit);
+  EXPECT_EQ(Line(19), " 65534   .WAD   0K");
+  EXPECT_EQ(MatchRecord.entry, 0);
+  Press(199);
+  EXPECT_EQ(SelectedEntry, 1);
+  EXPECT_EQ(Line(1), " 00000   .WAD   0K");
+}
+
 TEST_F(JumpKeysTest, OnAShortListTheyStopAtItsEndsAndOnAnEmptyOneDoNothing) {
   WriteWad("A.WAD", 0);
   WriteWad("B.WAD", 0);
