@@ -21,5 +21,8 @@ void DrawSingleBox(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t fg, u
 void WriteCell(uint8_t ch);
 void SetBorder(uint8_t colour);
 void BlinkOff();
+void BlinkOn();
 void ShowCursor(bool on);
 void LoadGlyphs(const uint8_t* table, uint8_t height, uint8_t first, uint8_t last);
+// The adapter's own shapes for every code again.
+void LoadStandardGlyphs();
