@@ -107,8 +107,7 @@ uint16_t FirstMatchPassed(uint16_t from, uint16_t to) {
   return at != entries.begin() && *std::prev(at) >= to ? *std::prev(at) : 0;
 }
 
-// The window as single moves leave it: shifted by whole lines, the lines that stayed in view
-// keeping their colours, and every entry that the moves passed redrawn where it now is.
+// Scrolls as the single moves would, all at once: the lines that stay in view keep their colours.
 void ShiftWindow(int lines) {
   for (int n = lines; n > 0; --n) {
     crt::GotoXY(1, LastRow);
@@ -120,6 +119,8 @@ void ShiftWindow(int lines) {
   }
 }
 
+// Every entry the single moves passed that is now in view, drawn as they leave it, the highlight
+// last so that the cursor ends where theirs does.
 void RedrawPassed(uint16_t from, uint16_t to, int top) {
   const int bottom = top + LastRow - 1;
   const int first = std::max<int>(std::min(from, to), top);
