@@ -1,5 +1,8 @@
 #include "frontend/catalogue.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "frontend/slots.h"
@@ -21,8 +24,12 @@ Text WithoutSpaces(Text text) {
   return text;
 }
 
+Text CurrentSlotName() {
+  return WithoutSpaces(SlotTexts[CurrentSlot]);
+}
+
 bool MatchesCurrentSlot(const Text& name) {
-  return name.Find(WithoutSpaces(SlotTexts[CurrentSlot])) >= 0;
+  return name.Find(CurrentSlotName()) >= 0;
 }
 
 Text CatalogueLine(const CatalogueEntry& entry) {
@@ -70,8 +77,80 @@ void StepOrScrollDown(uint8_t row) {
   --MatchRecord.row;
 }
 
-void MoveSelectionTimes(bool up, unsigned moves) {
-  for (; moves > 0; --moves) MoveSelection(up);
+// The entries that hold the slot's name, in catalogue order, for one name at a time: needed only
+// while no line has yet been remembered, and then once for each name the slot shows.
+struct MatchesOfName {
+  Text name;
+  bool filled = false;
+  std::vector<uint16_t> entries;
+};
+MatchesOfName CachedMatches;
+
+const std::vector<uint16_t>& MatchingEntries() {
+  const Text name = CurrentSlotName();
+  if (CachedMatches.filled && CachedMatches.name == name) return CachedMatches.entries;
+  CachedMatches = MatchesOfName{name, true, {}};
+  for (unsigned n = 1; n <= CatalogueCount; ++n)
+    if (MatchesCurrentSlot(Catalogue[n].name))
+      CachedMatches.entries.push_back(static_cast<uint16_t>(n));
+  return CachedMatches.entries;
+}
+
+// The first entry that the single moves from `from` to `to` would draw in the match colour:
+// they draw every entry between the two, in the order they pass them.
+uint16_t FirstMatchPassed(uint16_t from, uint16_t to) {
+  const std::vector<uint16_t>& entries = MatchingEntries();
+  if (from < to) {
+    auto at = std::lower_bound(entries.begin(), entries.end(), from);
+    return at != entries.end() && *at <= to ? *at : 0;
+  }
+  auto at = std::upper_bound(entries.begin(), entries.end(), from);
+  return at != entries.begin() && *std::prev(at) >= to ? *std::prev(at) : 0;
+}
+
+// Scrolls as the single moves would, all at once: the lines that stay in view keep their colours.
+void ShiftWindow(int lines) {
+  for (int n = lines; n > 0; --n) {
+    crt::GotoXY(1, LastRow);
+    crt::WriteLn();
+  }
+  for (int n = lines; n < 0; ++n) {
+    crt::GotoXY(1, 1);
+    crt::InsLine();
+  }
+}
+
+// Every entry the single moves passed that is now in view, drawn as they leave it, the highlight
+// last so that the cursor ends where theirs does.
+void RedrawPassed(uint16_t from, uint16_t to, int top) {
+  const int bottom = top + LastRow - 1;
+  const int first = std::max<int>(std::min(from, to), top);
+  const int last = std::min<int>(std::max(from, to), bottom);
+  for (int n = first; n <= last; ++n) {
+    if (n == to) continue;
+    crt::GotoXY(1, static_cast<uint8_t>(n - top + 1));
+    DrawCatalogueEntry(static_cast<uint16_t>(n), false, false);
+  }
+  crt::GotoXY(1, static_cast<uint8_t>(to - top + 1));
+  DrawCatalogueEntry(to, true, false);
+}
+
+void JumpTo(uint16_t to) {
+  const uint16_t from = SelectedEntry;
+  if (CatalogueCount == 0 || to == from) return;
+  const int row = crt::WhereY();
+  const int top = from - row + 1;
+  const int moves = to - from;
+  const int newRow = std::clamp(row + moves, 1, static_cast<int>(LastRow));
+  const int newTop = to - newRow + 1;
+  const int shift = newTop - top;
+  MatchRecord.row -= shift;
+  if (MatchRecord.entry == 0)
+    if (uint16_t match = FirstMatchPassed(from, to))
+      MatchRecord = MatchLine{match, 1, match - newTop + 1};
+  if (std::abs(shift) < LastRow) ShiftWindow(shift);
+  SelectedEntry = to;
+  RedrawPassed(from, to, newTop);
 }
 
 }  // namespace
@@ -81,6 +160,7 @@ const CatalogueEntry& CatalogueAt(uint16_t n) {
 }
 
 void FillCatalogue() {
+  CachedMatches = MatchesOfName{};
   CatalogueCount = 0;
   Catalogue.resize(1);
   dos::SearchRec rec;
@@ -126,10 +206,11 @@ void MoveSelection(bool up) {
 }
 
 void MoveSelectionByPage(bool up) {
-  MoveSelectionTimes(up, LastRow);
+  if (up)
+    return JumpTo(static_cast<uint16_t>(SelectedEntry > LastRow ? SelectedEntry - LastRow : 1));
+  JumpTo(static_cast<uint16_t>(std::min<int>(SelectedEntry + LastRow, CatalogueCount)));
 }
 
 void MoveSelectionToEnd(bool up) {
-  if (up) return MoveSelectionTimes(true, SelectedEntry - 1u);
-  MoveSelectionTimes(false, CatalogueCount > SelectedEntry ? CatalogueCount - SelectedEntry : 0u);
+  JumpTo(up ? 1 : CatalogueCount);
 }

@@ -13,6 +13,7 @@ void DrawCatalogueEntry(uint16_t n, bool selected, bool plain);
 void MoveSelection(bool up);
 // PgUp and PgDn: as many single moves as the window has lines; Home and End: as many as reach the
 // first or the last entry. The scrolling, the match colour and its remembered row come out as
-// those single moves leave them, and the display shows only where they end.
+// those single moves leave them, worked out from where they end rather than by making them, so
+// that a jump costs the same over any length of catalogue.
 void MoveSelectionByPage(bool up);
 void MoveSelectionToEnd(bool up);

@@ -9,9 +9,10 @@ std::optional<std::string> CommandLineAnswer(const Text& firstWord) {
   return version +
          "\n"
          "Usage: vantor\n"
-         "Run it in the game directory, where the launcher stub is installed as DOOM.EXE. It\n"
-         "lists the directory's WAD files, keeps nine PWAD slots and the game settings\n"
-         "(VANTOR.CFG), and starts the game, its SETUP or a serial game once it has ended.\n"
+         "Run it in the game directory, where the launcher stub is installed as\n"
+         "DOOM.EXE. It lists the directory's WAD files, keeps nine PWAD slots and the\n"
+         "game settings (VANTOR.CFG), and starts the game, its SETUP or a serial game\n"
+         "once it has ended.\n"
          "It needs a terminal of at least 80 x 25.\n"
          "\n"
          "  --help     shows this text\n"

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "frontend/catalogue.h"
+#include "frontend/endoom.h"
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
 #include "platform/console.h"
@@ -44,6 +45,7 @@ constexpr KeyAction kKeyTable[] = {
     {kHomeKey, [] { MoveSelectionToEnd(true); }},
     {kEndKey, [] { MoveSelectionToEnd(false); }},
     {'I', ShowPwadInfo},
+    {'E', ShowEndoom},
     {'R', RunGame},
     {'S', RunSetup},
     {'T', [] { StartSerialGame(); }},
@@ -54,7 +56,7 @@ constexpr KeyAction kKeyTable[] = {
     {'5', [] { NetEntryEditor(5); }},
     {kAltNKey, NormalSettingsPanel},
 };
-static_assert(std::size(kKeyTable) == 20);
+static_assert(std::size(kKeyTable) == 21);
 
 uint8_t DispatchCode(uint8_t code) {
   return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/config_record.h"
 #include "platform/base/text.h"
+#include "state/config_record.h"
 
 // The pieces of the run command for the normal settings, each handed off on its own: "DOOM",
 // the options whose values are in range or whose switches are off, and a carriage return.

@@ -1,6 +1,7 @@
 #include "frontend/pwad_info.h"
 
 #include "frontend/catalogue.h"
+#include "frontend/message_box.h"
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"
@@ -49,18 +50,11 @@ void WriteInfoFileMissing(const Text& infoName) {
   WriteColourText(" is called " + infoName + Code(kLineEndCode));
 }
 
-// An extended key is taken whole, so that its scan code is not read later as a typed letter.
-void WaitForAnyKey() {
-  if (crt::ReadKey() == 0) crt::ReadKey();
-}
-
 void ShowMessageBox(bool infoFound, bool viewerFound, const Text& infoName) {
-  DrawSingleBox(10, 8, 70, 17, kBlack, kWhite);
+  OpenMessageBox();
   if (!viewerFound) WriteViewerMissing();
   if (!infoFound) WriteInfoFileMissing(infoName);
-  WriteColourText(Code(kLineEndCode) + Code(kLightGreenCode) + Code(kMagentaCode) +
-                  "                      Press Any Key");
-  WaitForAnyKey();
+  PromptAndWaitForAnyKey();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "screen/colour_text.h"
+#include "screen/screen_stack.h"
 #include "screen/video_services.h"
 
 namespace {
@@ -36,6 +37,10 @@ constexpr uint8_t kHighGlyphs[4][kGlyphHeight] = {
 static_assert(sizeof(kLowGlyphs) == 5 * kGlyphHeight && sizeof(kHighGlyphs) == 4 * kGlyphHeight);
 
 }  // namespace
+
+void LoadSkillGlyphsWhereUsed() {
+  if (ScreenRows < 43) LoadSkillGlyphs();
+}
 
 void LoadSkillGlyphs() {
   LoadGlyphs(&kLowGlyphs[0][0], kGlyphHeight, 0, 4);

@@ -1,3 +1,5 @@
 #pragma once
 // The character shapes that draw the fifth skill's name as a dripping "Nightmare".
 void LoadSkillGlyphs();
+// LoadSkillGlyphs where the skill list uses them: below 43 rows, whose taller cells they fit.
+void LoadSkillGlyphsWhereUsed();

@@ -104,7 +104,7 @@ void RefuseStub(StubCheck check) {
 void PrepareScreen() {
   ScreenRows = static_cast<uint8_t>((crt::WindMax() >> 8) + 1);
   SaveScreen(1);
-  if (ScreenRows < 43) LoadSkillGlyphs();
+  LoadSkillGlyphsWhereUsed();
   BlinkOff();
   ShowCursor(false);
   SetColours(Config.Colours.ScreenText, Config.Colours.ScreenBack);

@@ -26,6 +26,8 @@ void SetBlink(bool blinking);  // AX = 1003h, BL = 1 blink, 0 bright
 bool Blinking();
 // AX = 1110h: `count` shapes of `height` bytes each, for the codes from `first` on.
 void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t first);
+// AX = 1114h: the adapter's own 8x16 shapes for every code, in place of any loaded.
+void LoadRomFont();
 // The shape last loaded for a code (16 bytes, zero-padded), or nullptr when none was loaded.
 const uint8_t* LoadedGlyph(uint8_t code);
 

@@ -16,6 +16,10 @@ void BlinkOff() {
   bios::SetBlink(false);
 }
 
+void BlinkOn() {
+  bios::SetBlink(true);
+}
+
 void ShowCursor(bool on) {
   bios::SetCursorType(on ? 0x0707 : 0x0100);
 }
@@ -23,4 +27,8 @@ void ShowCursor(bool on) {
 void LoadGlyphs(const uint8_t* table, uint8_t height, uint8_t first, uint8_t last) {
   if (last < first) return;
   bios::LoadUserFont(table, height, static_cast<uint16_t>(last - first + 1), first);
+}
+
+void LoadStandardGlyphs() {
+  bios::LoadRomFont();
 }

@@ -6,5 +6,8 @@
 void WriteCell(uint8_t ch);
 void SetBorder(uint8_t colour);
 void BlinkOff();
+void BlinkOn();
 void ShowCursor(bool on);
 void LoadGlyphs(const uint8_t* table, uint8_t height, uint8_t first, uint8_t last);
+// The adapter's own shapes for every code again.
+void LoadStandardGlyphs();

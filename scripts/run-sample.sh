@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$(nproc)" --target vantor vantor2 command.com list.com make_wad
+cmake --build --preset dev -j "$(nproc)" --target programs make_wad
 scripts/make-sample-game.sh build build/sample-game
 
 bin="$PWD/build/bin"

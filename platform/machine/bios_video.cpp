@@ -63,6 +63,13 @@ void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t
   }
 }
 
+void LoadRomFont() {
+  for (unsigned code = 0; code < 256; ++code) {
+    std::fill(Machine().glyphs[code], Machine().glyphs[code] + kGlyphBytes, uint8_t{0});
+    Machine().glyphLoaded[code] = false;
+  }
+}
+
 const uint8_t* LoadedGlyph(uint8_t code) {
   return Machine().glyphLoaded[code] ? Machine().glyphs[code] : nullptr;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every row of the performance targets in one run, each measured side by side with its anchor by
 # the benchmark that owns it: the hand-off chain, the front-end's start-up and the drive's
-# lookups, the bytes sent to the terminal, and list.com against less.
+# lookups, the bytes sent to the terminal, End over long lists against dialog, and list.com
+# against less.
 # Usage: tests/benchmarks/targets.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,5 +15,7 @@ echo "== start-up and lookups"
 bash "$here/drive.sh" "$build/bin" 30
 echo "== bytes sent to the terminal"
 "$build/bin/bench_terminal_bytes" --benchmark_min_time=0.01 2>/dev/null | grep -v '^-\|^Benchmark\|^Run on\|CPU Caches\|L[123] \|Load Average\|^\*\*\*'
+echo "== End over long lists"
+bash "$here/long_list.sh" "$build/bin" 100
 echo "== list.com against less"
 bash "$here/viewer.sh" "$build/bin" 30

@@ -270,6 +270,72 @@ TEST_F(JumpKeysTest, PageAndEndKeysLeaveWhatTheirSingleMovesLeave) {
   }
 }
 
+// Over catalogues shorter than, as long as and longer than the window, at 25 and 50 rows, from
+// starts that leave the highlight on different rows of a scrolled window, with the remembered
+// match set before, found during the jump, or found nowhere: the jump and its single moves leave
+// the same screen cell by cell and the same state.
+TEST_F(JumpKeysTest, AJumpMatchesItsSingleMovesOverSizesAndStarts) {
+  constexpr uint8_t kPgUp = 201, kPgDn = 209, kHome = 199, kEnd = 207, kUp = 200, kDown = 208;
+  constexpr uint8_t kRight = 205;
+  WriteStub({"W09", "NONE", "", "", "", "", "", "", ""});
+  struct Opening {
+    const char* name;
+    std::vector<std::pair<uint8_t, unsigned>> keys;
+  };
+  const Opening openings[] = {
+      {"at the top", {}},
+      {"on row 7", {{kDown, 6}}},
+      {"scrolled to the end, then up 5", {{kDown, 100}, {kUp, 5}}},
+      {"a Space moved the match, then up 4", {{kDown, 30}, {' ', 1}, {kUp, 4}}},
+      {"a slot that nothing matches", {{kRight, 1}, {kDown, 25}}},
+  };
+  const std::pair<uint8_t, uint8_t> jumps[] = {
+      {kPgUp, kUp}, {kPgDn, kDown}, {kHome, kUp}, {kEnd, kDown}};
+  unsigned written = 0;
+  for (unsigned size : {1u, 3u, 19u, 20u, 21u, 45u, 100u}) {
+    for (; written < size; ++written) WriteWad(WadName(written + 1), 0);
+    for (uint8_t rows : {uint8_t{25}, uint8_t{50}}) {
+      for (const Opening& opening : openings) {
+        for (auto [jump, single] : jumps) {
+          SCOPED_TRACE(std::to_string(size) + " entries, " + std::to_string(rows) + " rows, " +
+                       opening.name + ", key " + std::to_string(jump));
+          auto run = [&](uint8_t key, unsigned times) {
+            EXPECT_TRUE(Start(rows));
+            StartMainLoop();
+            for (auto [code, count] : opening.keys) Press(code, count);
+            Press(key, times);
+            return Outcome{testing_support::VisiblePage(), SelectedEntry, MatchRecord,
+                           crt::WhereX(), crt::WhereY()};
+          };
+          const Outcome jumped = run(jump, 1);
+          const bool page = jump == kPgUp || jump == kPgDn;
+          ASSERT_TRUE(jumped == run(single, page ? LastRow : size));
+        }
+      }
+    }
+  }
+}
+
+// A full catalogue numbers its last entry with the largest count there is, and a slot that names
+// none of them makes End look through every entry once.
+TEST_F(JumpKeysTest, EndAndHomeReachBothEndsOfAFullCatalogue) {
+  WriteStub({"NONE", "", "", "", "", "", "", "", ""});
+  for (unsigned n = 0; n < kCatalogueLimit; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05u.WAD", n);
+    WriteWad(name, 0);
+  }
+  StartLoop();
+  ASSERT_EQ(CatalogueCount, kCatalogueLimit);
+  Press(207);
+  EXPECT_EQ(SelectedEntry, kCatalogueLimit);
+  EXPECT_EQ(Line(19), " 65534   .WAD   0K");
+  EXPECT_EQ(MatchRecord.entry, 0);
+  Press(199);
+  EXPECT_EQ(SelectedEntry, 1);
+  EXPECT_EQ(Line(1), " 00000   .WAD   0K");
+}
+
 TEST_F(JumpKeysTest, OnAShortListTheyStopAtItsEndsAndOnAnEmptyOneDoNothing) {
   WriteWad("A.WAD", 0);
   WriteWad("B.WAD", 0);

@@ -40,6 +40,18 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputWithoutATerminal) {
 
 // Only those two words are read; anything else still starts the front-end, which needs a
 // terminal.
+// A line of 80 characters or more wraps, or leaves the cursor past the edge, in a terminal of 80.
+TEST(CommandLine, HelpFitsAnEightyColumnTerminal) {
+  const std::string help = RunWithoutTerminal({kVantor, "--help"}).out;
+  ASSERT_FALSE(help.empty());
+  size_t start = 0;
+  for (size_t end = help.find('\n'); end != std::string::npos; end = help.find('\n', start)) {
+    EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
+    start = end + 1;
+  }
+  EXPECT_EQ(start, help.size()) << "the text ends with a line end";
+}
+
 TEST(CommandLine, OtherWordsAreIgnored) {
   for (const char* word : {"--HELP", "-h", "/?", "help", "--versions"}) {
     EXPECT_EQ(CommandLineAnswer(Text(word)), std::nullopt) << word;
