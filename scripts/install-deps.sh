@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
           console-setup-linux chocolate-doom freedoom dosbox nasm xterm xvfb xfonts-base xdotool
-          debhelper dpkg-dev lintian)
+          debhelper dpkg-dev lintian strace)
 
 missing=()
 for p in "${packages[@]}"; do
