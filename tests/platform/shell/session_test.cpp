@@ -116,13 +116,11 @@ TEST_F(SessionTest, SlashCEndsWithTheStatusOfItsLine) {
   dir_.Write("GAME.BAT", "@ECHO OFF\r\nrecord_run\r\n");
   dir_.Write("BROKEN.EXE", "#!/no/such/interpreter\n");
   fs::permissions(dir_.path() / "BROKEN.EXE", fs::perms::owner_all);
-  const std::string broken = "Cannot start \"" + (dir_.path() / "BROKEN.EXE").string() +
-                             "\": file not found.\n";
+  const std::string broken =
+      "Cannot start \"" + (dir_.path() / "BROKEN.EXE").string() + "\": file not found.\n";
   const StatusCase cases[] = {
-      {"record_run", 3, ""},
-      {"GAME", 3, ""},
-      {"REM record_run", 0, ""},
-      {"NOSUCHPROGRAM", 127, ""},
+      {"record_run", 3, ""},           {"GAME", 3, ""},
+      {"REM record_run", 0, ""},       {"NOSUCHPROGRAM", 127, ""},
       {"BROKEN", 127, broken.c_str()},
   };
   testing_support::Environment environment;
@@ -131,8 +129,8 @@ TEST_F(SessionTest, SlashCEndsWithTheStatusOfItsLine) {
       .Set("RECORD_EXIT", "3");
   for (const StatusCase& c : cases) {
     testing::internal::CaptureStdout();
-    auto run = testing_support::RunChild(VANTOR_BIN_DIR "/command.com",
-                                         std::string("/C ") + c.line, environment);
+    auto run = testing_support::RunChild(VANTOR_BIN_DIR "/command.com", std::string("/C ") + c.line,
+                                         environment);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(run.result.exitCode, c.status) << c.line;
     EXPECT_EQ(run.errors, c.errors) << c.line;
