@@ -15,7 +15,8 @@ refusal() {
 run() {
   local name=$1 expected status=0
   expected=$(refusal "$2")
-  (cd "$game" && timeout 20 env -u COMSPEC PATH=/usr/bin:/bin \
+  # The leak checker of a sanitized command.com cannot work under strace.
+  (cd "$game" && timeout 20 env -u COMSPEC PATH=/usr/bin:/bin ASAN_OPTIONS=detect_leaks=0 \
     strace -f -qq -e trace=execve -e signal=none -o "$e2e_tmp/trace" ./DOOM.EXE -warp 1 1 \
     2>"$e2e_tmp/errors") || status=$?
   [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "$name: status $status"
