@@ -54,7 +54,7 @@ void RewriteFileStart(const Text& name, const Text& scratchName, const void* byt
 // through scratchName and a rename, which replaces a symbolic link or a name shared by hard links
 // itself, so nothing the name led to is ever written. Where the directory takes no new file, a
 // file that is neither is written in place; a link or a shared name is then left (code 5), as is
-// a file without its owner's write bit or anything but a file.
+// a file without its owner's read and write bits or anything but a file.
 void ReplaceFile(const Text& name, const Text& scratchName, const void* bytes, uint16_t count);
 
 // The current directory of drive C: as "C:\..." with DOS names (no trailing backslash but for

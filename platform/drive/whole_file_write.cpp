@@ -113,7 +113,8 @@ uint16_t ReplaceWhole(const ResolvedPath& target, const ResolvedPath& scratch, c
   // A file of this name alone keeps its owner, group and mode; a link or a name shared with
   // others is replaced by a file of its own, and what it led to stays as it was.
   const bool plain = exists && S_ISREG(own.st_mode) && own.st_nlink == 1;
-  if (plain && (own.st_mode & S_IWUSR) == 0) return kAccessDenied;
+  // As for a rewrite: a file its owner may not read and write is left as it is.
+  if (plain && ((own.st_mode & S_IRUSR) == 0 || (own.st_mode & S_IWUSR) == 0)) return kAccessDenied;
   Scratch outcome =
       ReplaceThroughScratch(target, scratch, plain ? &own : nullptr, -1, bytes, count);
   if (outcome == Scratch::kUnusable)
