@@ -139,7 +139,7 @@ bool StartUp() {
   return true;
 }
 
-void ShutDown() {
+bool ShutDown() {
   ShowCursor(true);
   RestoreScreen(1);
   SetBorder(kBlack);
@@ -152,4 +152,5 @@ void ShutDown() {
   platform::ReleaseEndingSignals();
   if (!slotsSaved) WriteLine("Could not save the PWAD slots into " + GameDirectory + "Doom.ExE");
   if (!configSaved) WriteLine("Could not save " + GameDirectory + "VANTOR.CFG");
+  return slotsSaved && configSaved;
 }

@@ -10,4 +10,5 @@ extern const Text Banner;
 // Runs everything up to the main screen with its catalogue. False when the front-end has said
 // why it cannot go on and must end at once, without the main loop and without ShutDown.
 bool StartUp();
-void ShutDown();
+// False when a "Could not save" line was written.
+bool ShutDown();

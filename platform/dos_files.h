@@ -50,6 +50,12 @@ void LockFile(File& file);
 // or the file is a symbolic link or has other hard links, the bytes are written in place with
 // one write. A file without its owner's write bit is never replaced (code 5).
 void RewriteFileStart(const Text& name, const Text& scratchName, const void* bytes, uint16_t count);
+// Makes the file called name count bytes long, holding the bytes, all old or all new as above:
+// through scratchName and a rename, which replaces a symbolic link or a name shared by hard links
+// itself, so nothing the name led to is ever written. Where the directory takes no new file, a
+// file that is neither is written in place; a link or a shared name is then left (code 5), as is
+// a file without its owner's read and write bits or anything but a file.
+void ReplaceFile(const Text& name, const Text& scratchName, const void* bytes, uint16_t count);
 
 // The current directory of drive C: as "C:\..." with DOS names (no trailing backslash but for
 // the root). Empty when that text would be longer than DOS allows (79 characters) or the host

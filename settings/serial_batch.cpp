@@ -43,14 +43,12 @@ Text OptionWithNumber(const char* option, uint8_t value, uint8_t highest) {
   return Text(option) + NumberToText(value) + " ";
 }
 
+// A new file every time, through a scratch file: a link left as vantorB.bat never makes the
+// batch line land in whatever it leads to.
 bool WriteWholeFile(const Text& name, const Text& line) {
-  dos::File file;
-  dos::Rewrite(file, name, 1);
-  if (dos::IoResult() != 0) return false;
-  const uint16_t written = dos::BlockWrite(file, line.data(), static_cast<uint16_t>(line.size()));
-  bool complete = dos::IoResult() == 0 && written == line.size();
-  dos::Close(file);
-  return dos::IoResult() == 0 && complete;
+  dos::ReplaceFile(name, GameDirectory + "vantorB.$$$", line.data(),
+                   static_cast<uint16_t>(line.size()));
+  return dos::IoResult() == 0;
 }
 
 void ShowBatchFailure() {

@@ -19,19 +19,22 @@ bool ReadConfig(dos::File& file) {
   return true;
 }
 
-// Through a scratch file beside it: a kill or a full disk leaves the old record whole, and
-// whatever follows the record in the file stays.
-bool WriteConfig() {
+using FileWrite = void (*)(const Text& name, const Text& scratchName, const void* bytes,
+                           uint16_t count);
+
+bool WriteConfig(FileWrite write) {
   uint8_t bytes[kConfigRecordSize];
   EncodeConfigRecord(Config, bytes);
-  dos::RewriteFileStart(ConfigFileName(), GameDirectory + "VANTOR.$$$", bytes, kConfigRecordSize);
+  write(ConfigFileName(), GameDirectory + "VANTOR.$$$", bytes, kConfigRecordSize);
   return dos::IoResult() == 0;
 }
 
-// Failures here are not reported: the program goes on with the defaults in memory.
+// What stands under the name is no record of ours: a link to it would lead to someone's file, so
+// the name gets a file of its own. Failures here are not reported: the program goes on with the
+// defaults in memory.
 void WriteNewConfigFile() {
   ConfigDefaults(Config);
-  WriteConfig();
+  WriteConfig(dos::ReplaceFile);
 }
 
 }  // namespace
@@ -54,6 +57,9 @@ void LoadConfig(bool forced) {
   WriteNewConfigFile();
 }
 
+// Through a scratch file beside it: a kill or a full disk leaves the old record whole, and
+// whatever follows the record in the file stays. A link to a record is a shared configuration,
+// saved where it leads.
 bool SaveConfig() {
-  return WriteConfig();
+  return WriteConfig(dos::RewriteFileStart);
 }

@@ -14,21 +14,34 @@ set(stub_code_options -ffreestanding -fno-exceptions -fno-rtti -fno-stack-protec
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND stub_code_options -fno-tree-loop-distribute-patterns)
 endif()
-add_executable(vantor2 ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp ${CMAKE_CURRENT_SOURCE_DIR}/program/child_by_fork.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp ${spawn_sources})
-target_include_directories(vantor2 PRIVATE ${PROJECT_SOURCE_DIR})
-target_compile_options(vantor2 PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-  -Wno-sign-conversion -Werror ${stub_code_options})
-# The link step compiles the whole program, so it takes the code options too.
-target_link_options(vantor2 PRIVATE ${stub_code_options} -nostdlib -static -no-pie
-  -Wl,-T,${stub_script} -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,-s
-  -Wl,-n)
-set_target_properties(vantor2 PROPERTIES LINK_DEPENDS ${stub_script})
-
 # A host tool: it must be the last step that touches the file.
 add_executable(drop_section_headers ${CMAKE_CURRENT_SOURCE_DIR}/program/drop_section_headers.cpp)
-add_custom_command(TARGET vantor2 POST_BUILD
-  COMMAND drop_section_headers $<TARGET_FILE:vantor2>
-  COMMENT "Dropping vantor2's section header table")
-install(TARGETS vantor2 RUNTIME DESTINATION bin)
+
+# The launcher names the command.com it falls back on at build time: two builds of it, one for
+# the build tree and one for where it is installed.
+function(vantor_stub target interpreter)
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/program/vantor2.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/runtime.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/program/child_by_fork.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/stub_command.cpp ${CMAKE_CURRENT_SOURCE_DIR}/launcher_mark.cpp
+    ${spawn_sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE VANTOR_INSTALLED_INTERPRETER="${interpreter}")
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wno-sign-conversion -Werror ${stub_code_options})
+  # The link step compiles the whole program, so it takes the code options too.
+  target_link_options(${target} PRIVATE ${stub_code_options} -nostdlib -static -no-pie
+    -Wl,-T,${stub_script} -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,-s
+    -Wl,-n)
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS ${stub_script} OUTPUT_NAME vantor2)
+  add_dependencies(programs ${target})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND drop_section_headers $<TARGET_FILE:${target}>
+    COMMENT "Dropping ${target}'s section header table")
+endfunction()
+
+vantor_stub(vantor2 ${CMAKE_BINARY_DIR}/bin/command.com)
+vantor_stub(vantor2_installed ${VANTOR_PROGRAM_DIR}/command.com)
+set_target_properties(vantor2_installed PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+  ${CMAKE_BINARY_DIR}/installed)
+install(PROGRAMS $<TARGET_FILE:vantor2_installed> DESTINATION bin)

@@ -31,6 +31,10 @@ void AppendStubList(Text& to, const uint8_t* storedField) {
   AppendTrimmed(to, storedField + 1, length);
 }
 
+void AppendLiteral(Text& to, const char* text) {
+  for (; *text != '\0'; ++text) to.Append(static_cast<uint8_t>(*text));
+}
+
 }  // namespace
 
 Text StubListOf(const uint8_t* storedField) {
@@ -47,12 +51,18 @@ Text StubArgsOf(const Text& programTail) {
 
 // Built straight into the one text: the list and the arguments together are at most 118 + 255
 // characters, so cutting the list at 255 before the prefix goes in front would change nothing.
+// With every cell blank no "-file" goes out: an engine takes a bare one as an error and ends.
 Text StubCommandTail(const uint8_t* storedField, const Text& programTail) {
   Text tail;
-  for (const char* ch = "/C Doom_O -file "; *ch != '\0'; ++ch)
-    tail.Append(static_cast<uint8_t>(*ch));
+  AppendLiteral(tail, "/C Doom_O ");
+  unsigned withoutList = tail.size();
+  AppendLiteral(tail, "-file ");
+  unsigned listStart = tail.size();
   AppendStubList(tail, storedField);
-  tail.Append(' ');
+  if (tail.size() == listStart)
+    tail.SetLength(withoutList);
+  else
+    tail.Append(' ');
   AppendWords(tail, programTail);
   return tail;
 }

@@ -7,7 +7,8 @@
 #include "platform/base/text.h"
 
 // The tail for the interpreter: "/C Doom_O -file " + the stored list, trimmed, + " " + the
-// stub's arguments, its first 255 characters.
+// stub's arguments, its first 255 characters; "/C Doom_O " + the arguments when every cell is
+// blank.
 Text StubCommandTail(const uint8_t* storedField, const Text& programTail);
 
 // The field's text (its length byte, at most 117, then the characters) without the spaces at

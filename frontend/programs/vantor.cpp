@@ -10,6 +10,13 @@
 #include "platform/dos_exec.h"
 #include "platform/program.h"
 
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kNotSaved = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
   if (auto answer = CommandLineAnswer(dos::ParamStr(1))) {
@@ -18,9 +25,9 @@ int main(int argc, char** argv) {
   }
   platform::RemoveStaleRuns();
   if (!platform::OpenTerminalDisplay({.carryLastScreen = true})) platform::EndProgram(1);
-  if (StartUp()) {
-    MainLoop();
-    ShutDown();
-  }
-  platform::EndProgram(0);
+  // A shell script or a desktop launcher must be able to tell that nothing ran, or that the
+  // user's choices were lost.
+  if (!StartUp()) platform::EndProgram(kRefused);
+  MainLoop();
+  platform::EndProgram(ShutDown() ? 0 : kNotSaved);
 }

@@ -179,14 +179,30 @@ void Close(File& file) {
   SetResult(0);
 }
 
-void RewriteFileStart(const Text& name, const Text& scratchName, const void* bytes,
-                      uint16_t count) {
+namespace {
+
+// Both names resolved in the one directory, the write done by how, the directory's listing then
+// read afresh.
+void ThroughScratch(const Text& name, const Text& scratchName, const void* bytes, uint16_t count,
+                    uint16_t (*how)(const ResolvedPath&, const ResolvedPath&, const void*,
+                                    size_t)) {
   ResolvedPath target = ResolvePath(name);
   ResolvedPath scratch = ResolvePath(scratchName);
   if (target.error != 0) return SetResult(target.error);
   if (scratch.error != 0) return SetResult(scratch.error);
-  SetResult(RewriteStart(target, scratch, bytes, count));
+  SetResult(how(target, scratch, bytes, count));
   ForgetDirectory(target.hostDir);
+}
+
+}  // namespace
+
+void RewriteFileStart(const Text& name, const Text& scratchName, const void* bytes,
+                      uint16_t count) {
+  ThroughScratch(name, scratchName, bytes, count, RewriteStart);
+}
+
+void ReplaceFile(const Text& name, const Text& scratchName, const void* bytes, uint16_t count) {
+  ThroughScratch(name, scratchName, bytes, count, ReplaceWhole);
 }
 
 // An open file description's lock, not a process-wide POSIX one: closing some other descriptor

@@ -49,16 +49,19 @@ int MakeScratch(const ResolvedPath& scratch) {
   return open(scratch.hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
 }
 
-// old is the open old file (-1 when there is none), oldStat its status.
-Scratch ReplaceThroughScratch(const ResolvedPath& target, const ResolvedPath& scratch, int old,
-                              const struct stat& oldStat, const void* bytes, size_t count) {
+// old is the status of the file whose owner, group and mode the new one takes (nullptr: a new
+// file's own); tailFrom the open file whose bytes after count follow (-1: none).
+Scratch ReplaceThroughScratch(const ResolvedPath& target, const ResolvedPath& scratch,
+                              const struct stat* old, int tailFrom, const void* bytes,
+                              size_t count) {
   int fd = MakeScratch(scratch);
   if (fd < 0) return Scratch::kUnusable;
   Scratch outcome = Scratch::kFailed;
-  if (old >= 0 && !TakeOwnership(fd, oldStat)) {
+  if (old != nullptr && !TakeOwnership(fd, *old)) {
     outcome = Scratch::kUnusable;
-  } else if (WriteFully(fd, bytes, count) == count && (old < 0 || CopyTail(old, fd, count)) &&
-             (old < 0 || fchmod(fd, oldStat.st_mode & 07777) == 0) && fsync(fd) == 0) {
+  } else if (WriteFully(fd, bytes, count) == count &&
+             (tailFrom < 0 || CopyTail(tailFrom, fd, count)) &&
+             (old == nullptr || fchmod(fd, old->st_mode & 07777) == 0) && fsync(fd) == 0) {
     outcome = Scratch::kReplaced;
   }
   if (close(fd) != 0) outcome = Scratch::kFailed;
@@ -69,8 +72,9 @@ Scratch ReplaceThroughScratch(const ResolvedPath& target, const ResolvedPath& sc
   return outcome;
 }
 
-uint16_t WriteInPlace(const std::string& hostPath, const void* bytes, size_t count) {
-  int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+// flags add to the open: O_TRUNC for a whole new file, O_NOFOLLOW where no link may be used.
+uint16_t WriteInPlace(const std::string& hostPath, const void* bytes, size_t count, int flags = 0) {
+  int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | flags);
   if (fd < 0) return FileErrorOf(errno);
   bool written = WriteFully(fd, bytes, count) == count;
   written = close(fd) == 0 && written;
@@ -93,10 +97,29 @@ uint16_t RewriteStart(const ResolvedPath& target, const ResolvedPath& scratch, c
   }
   int old = exists ? open(target.hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
   if (exists && old < 0) return FileErrorOf(errno);
-  Scratch outcome = ReplaceThroughScratch(target, scratch, old, st, bytes, count);
+  Scratch outcome =
+      ReplaceThroughScratch(target, scratch, exists ? &st : nullptr, old, bytes, count);
   if (old >= 0) close(old);
   if (outcome == Scratch::kUnusable)
     return exists ? WriteInPlace(target.hostPath, bytes, count) : kAccessDenied;
+  return outcome == Scratch::kReplaced ? 0 : kDiskFull;
+}
+
+uint16_t ReplaceWhole(const ResolvedPath& target, const ResolvedPath& scratch, const void* bytes,
+                      size_t count) {
+  struct stat own = {};
+  const bool exists = lstat(target.hostPath.c_str(), &own) == 0;
+  if (exists && !S_ISREG(own.st_mode) && !S_ISLNK(own.st_mode)) return kAccessDenied;
+  // A file of this name alone keeps its owner, group and mode; a link or a name shared with
+  // others is replaced by a file of its own, and what it led to stays as it was.
+  const bool plain = exists && S_ISREG(own.st_mode) && own.st_nlink == 1;
+  // As for a rewrite: a file its owner may not read and write is left as it is.
+  if (plain && ((own.st_mode & S_IRUSR) == 0 || (own.st_mode & S_IWUSR) == 0)) return kAccessDenied;
+  Scratch outcome =
+      ReplaceThroughScratch(target, scratch, plain ? &own : nullptr, -1, bytes, count);
+  if (outcome == Scratch::kUnusable)
+    return plain ? WriteInPlace(target.hostPath, bytes, count, O_TRUNC | O_NOFOLLOW)
+                 : kAccessDenied;
   return outcome == Scratch::kReplaced ? 0 : kDiskFull;
 }
 

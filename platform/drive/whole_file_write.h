@@ -1,5 +1,5 @@
 #pragma once
-// Rewriting the start of a host file so that it is never left half old, half new.
+// Rewriting the start of a host file, or all of it, so that it is never left half old, half new.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,6 +10,10 @@ namespace platform::drive {
 // The host side of dos::RewriteFileStart, for a target and a scratch file resolved in the same
 // directory. Returns the DOS result code.
 uint16_t RewriteStart(const ResolvedPath& target, const ResolvedPath& scratch, const void* bytes,
+                      size_t count);
+
+// The host side of dos::ReplaceFile, resolved the same way.
+uint16_t ReplaceWhole(const ResolvedPath& target, const ResolvedPath& scratch, const void* bytes,
                       size_t count);
 
 }  // namespace platform::drive

@@ -7,6 +7,5 @@ int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
   platform::RemoveStaleRuns();
   platform::shell::AdoptComspec();
-  platform::shell::RunCommandInterpreter(dos::CommandTail());
-  platform::EndProgram(0);
+  platform::EndProgram(platform::shell::RunCommandInterpreter(dos::CommandTail()));
 }

@@ -31,6 +31,18 @@ struct Step {
 // batch file's ECHO OFF never hides the prompt after it.
 bool promptEcho = true;
 
+// The status of the last command: what its program exited with, 128 + n after signal n, the
+// refusal status when nothing could be run, 0 after a built-in.
+int lastStatus = 0;
+
+// As a host shell ends for a program it cannot find or start.
+constexpr int kRefusedStatus = 127;
+
+void RunFound(const FoundCommand& found, const Text& tail) {
+  spawn::RunResult result = run::RunProgram(found.hostPath, tail);
+  lastStatus = result.dosError != 0 ? kRefusedStatus : result.exitCode & 0xFF;
+}
+
 struct Command {
   Text name;
   Text tail;  // from the separator after the name on, as DOS hands a tail over
@@ -69,6 +81,7 @@ bool IsEchoDot(const std::string& upper) {
 }
 
 Step Dispatch(const Text& line, bool& echo) {
+  lastStatus = 0;
   Command command = SplitCommand(line);
   std::string upper = drive::UpperAscii(ToString(command.name));
   if (upper.empty() || upper == "REM" || upper == "C:") return {};
@@ -80,9 +93,9 @@ Step Dispatch(const Text& line, bool& echo) {
   if (IsGluedChangeDirectory(upper))
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};
   auto found = FindCommand(command.name);
-  if (!found) return output::Say("Bad command or file name\n"), Step{};
+  if (!found) return lastStatus = kRefusedStatus, output::Say("Bad command or file name\n"), Step{};
   if (found->batch) return {false, found->hostPath};
-  run::RunProgram(found->hostPath, command.tail);
+  RunFound(*found, command.tail);
   DiscardTerminalInput();
   return {};
 }
@@ -113,7 +126,7 @@ Step RunBatchLine(const Text& line, bool& echo) {
 
 Step RunBatchFile(const std::string& hostPath, bool& echo) {
   int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return output::Say("Batch file missing\n"), Step{};
+  if (fd < 0) return lastStatus = kRefusedStatus, output::Say("Batch file missing\n"), Step{};
   LineReader reader(fd, 4096);
   Text line;
   Step step;
@@ -130,6 +143,10 @@ Outcome RunLine(const Text& line) {
   bool batchEcho = true;
   while (!step.exit && !step.batch.empty()) step = RunBatchFile(step.batch, batchEcho);
   return step.exit ? Outcome::kExit : Outcome::kContinue;
+}
+
+int LastStatus() {
+  return lastStatus;
 }
 
 bool PromptEchoes() {

@@ -112,16 +112,17 @@ void ShowUsage() {
 
 }  // namespace
 
-void RunCommandInterpreter(const Text& tail) {
+int RunCommandInterpreter(const Text& tail) {
   Text line;
   if (AsksForUsage(tail))
     ShowUsage();
   else if (SlashCLine(tail, line))
-    RunLine(line);
+    return RunLine(line), LastStatus();
   else if (spawn::TakeTypedInput(environ, Keys()))
     RunTypedInput();
   else
     RunInteractive();
+  return 0;
 }
 
 void AdoptComspec() {

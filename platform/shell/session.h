@@ -5,7 +5,8 @@
 
 namespace platform::shell {
 
-void RunCommandInterpreter(const Text& tail);
+// Gives the exit status: after /C that of the line (LastStatus), else 0.
+int RunCommandInterpreter(const Text& tail);
 // Names this program in COMSPEC for the programs it starts, when the host has no COMSPEC, as the
 // DOS interpreter does; a stub in a game directory then finds it without searching.
 void AdoptComspec();

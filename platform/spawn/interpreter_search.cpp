@@ -56,6 +56,10 @@ unsigned FindComspec(char* const* envp, char* buffer) {
   }
   if (unsigned length = BesideRunningProgram(buffer)) return length;
   if (unsigned length = AlongPath(FindEnv(envp, "PATH"), buffer)) return length;
+  // A replay from a plain shell: COMSPEC unset, and command.com kept apart from the games.
+  chars::Builder installed(buffer, kPathCapacity);
+  installed.Add(kInstalledInterpreter);
+  if (sys::IsRegularFile(buffer)) return installed.size();
   buffer[0] = '\0';
   return 0;
 }

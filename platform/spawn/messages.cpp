@@ -2,6 +2,7 @@
 
 #include "platform/base/dos_error.h"
 #include "platform/spawn/chars.h"
+#include "platform/spawn/interpreter_search.h"
 #include "platform/spawn/syscalls.h"
 
 namespace spawn {
@@ -54,6 +55,29 @@ void AddQuotedName(chars::Builder& line, const char* name) {
   line.Add(name[shown] != '\0' ? "...\"" : "\"");
 }
 
+// The names of signals 1 to 31, each ended by a NUL, in their numbers' order.
+constexpr char kSignalNames[] =
+    "HUP\0INT\0QUIT\0ILL\0TRAP\0ABRT\0BUS\0FPE\0KILL\0USR1\0SEGV\0USR2\0PIPE\0ALRM\0TERM\0"
+    "STKFLT\0CHLD\0CONT\0STOP\0TSTP\0TTIN\0TTOU\0URG\0XCPU\0XFSZ\0VTALRM\0PROF\0WINCH\0IO\0"
+    "PWR\0SYS";
+constexpr unsigned kNamedSignals = 31;
+// As the C library numbers the real-time signals: its first two are its own.
+constexpr unsigned kFirstRealTime = 34, kLastRealTime = 64;
+
+void AddSignalName(chars::Builder& line, unsigned signal) {
+  line.Add("SIG");
+  if (signal >= 1 && signal <= kNamedSignals) {
+    const char* name = kSignalNames;
+    for (unsigned i = 1; i < signal; ++i) name += chars::Length(name) + 1;
+    line.Add(name);
+  } else if (signal >= kFirstRealTime && signal <= kLastRealTime) {
+    line.Add("RTMIN");
+    if (signal > kFirstRealTime) line.Add('+').AddDecimal(signal - kFirstRealTime);
+  } else {
+    line.AddDecimal(signal);
+  }
+}
+
 }  // namespace
 
 uint16_t ReportCannotStart(const char* name, long error) {
@@ -68,11 +92,30 @@ uint16_t ReportCannotStart(const char* name, long error) {
   return reason.dosError;
 }
 
+void ReportNoInterpreter() {
+  char buffer[kLineCapacity];
+  chars::Builder line(buffer, sizeof buffer);
+  line.Add(
+      "Cannot start command.com: none named by COMSPEC, beside this program, along PATH or at ");
+  AddQuotedName(line, kInstalledInterpreter);
+  Emit(line.Add(".\n"));
+}
+
+void ReportRunningUnderItself(const char* name) {
+  char buffer[kLineCapacity];
+  chars::Builder line(buffer, sizeof buffer);
+  line.Add("Not started: ");
+  AddQuotedName(line, name);
+  Emit(line.Add(" runs under itself; DOOM_O must be the game, not the launcher.\n"));
+}
+
 void ReportEndedBySignal(const char* name, unsigned signal) {
   char buffer[kLineCapacity];
   chars::Builder line(buffer, sizeof buffer);
   AddQuotedName(line, name);
-  Emit(line.Add(" ended by signal ").AddDecimal(signal).Add('\n'));
+  line.Add(" ended by signal ").AddDecimal(signal).Add(" (");
+  AddSignalName(line, signal);
+  Emit(line.Add(")\n"));
 }
 
 void ReportKeys(const char* notice, const uint8_t* pairs, unsigned count) {

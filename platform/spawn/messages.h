@@ -8,7 +8,12 @@ namespace spawn {
 // "Cannot start "<name>": <reason>." for a negative errno; gives the DOS code of that reason
 // (platform/dos_error.h).
 uint16_t ReportCannotStart(const char* name, long error);
-// ""<name>" ended by signal <number>", for a child that a signal ended.
+// "Cannot start command.com: ...", naming every place FindComspec looks, when it finds none.
+void ReportNoInterpreter();
+// "Not started: "<name>" runs under itself; ...", for a launcher started by its own game.
+void ReportRunningUnderItself(const char* name);
+// ""<name>" ended by signal <number> (<its name, as SIGSEGV>)", for a child that a signal ended:
+// the one wording of that end, wherever a program of ours sees it.
 void ReportEndedBySignal(const char* name, unsigned signal);
 // "<notice><line>" (the notice ends in its own ": "), the line being the character codes of
 // count keystrokes, two bytes each (character code, then scan code) from pairs on.

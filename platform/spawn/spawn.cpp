@@ -104,6 +104,8 @@ RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, con
   ChildStart start{path, argv, environment.entries, rawTail, channel.path, image, entries, -1};
   RunResult result =
       environment.entries == nullptr ? CannotStart(path, sys::kNoMemory) : StartAndWait(start);
+  // A game's death must never pass in silence, whichever program of ours started it.
+  if (result.signal != 0) ReportEndedBySignal(path, result.signal);
   FreeChildEnvironment(environment);
   CloseChannel(channel, keys);
   return result;

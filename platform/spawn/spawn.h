@@ -25,7 +25,8 @@ struct RunResult {
 // fresh hand-off channel, both tagged with its process id and the identity of the file at path
 // (so that a program a host script execs takes neither), and SIGINT/SIGQUIT at their default;
 // this process ignores both while it waits. Keystrokes the child left are appended to keys.
-// When the child cannot be started, one line on stderr names it and the reason.
+// When the child cannot be started, or a signal ends it, one line on stderr names it and the
+// reason.
 RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, const Text& rawTail,
                      KeyboardBuffer& keys);
 

@@ -1,6 +1,5 @@
 #include "platform/spawn/spawn_kit.h"
 
-#include "platform/spawn/messages.h"
 #include "platform/spawn/spawn.h"
 
 namespace spawn {
@@ -13,7 +12,6 @@ uint16_t SpawnProgram(const char* path, const Text& commandTail, char* const* en
   ArgVector arguments;
   MakeArgVector(path, commandTail, arguments);
   RunResult result = RunAndWait(path, arguments.argv, envp, commandTail, keys);
-  if (result.signal != 0) ReportEndedBySignal(path, result.signal);
   return result.dosError != 0 ? 0xFFFF : result.exitCode;
 }
 

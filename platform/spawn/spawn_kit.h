@@ -16,8 +16,8 @@ namespace spawn {
 void InitSpawnKit(const char* swapDirectories, uint16_t memoryKinds, uint16_t residentParagraphs,
                   uint16_t stackParagraphs);
 // Runs path with the tail's words as arguments and a copy of envp, and waits. Gives the child's
-// exit code, or 0xFFFF when it could not be started (the kit's one line on stderr says why). A
-// child that a signal ended gets a line on stderr too, or the game would seem never to start.
+// exit code (128 + n for a child that signal n ended), or 0xFFFF when it could not be started;
+// RunAndWait's one line on stderr says why.
 uint16_t SpawnProgram(const char* path, const Text& commandTail, char* const* envp,
                       KeyboardBuffer& keys);
 

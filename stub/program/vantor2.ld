@@ -17,6 +17,8 @@ SECTIONS
   /* Packed: the stub's constants are bytes and texts, and built without SSE it reads wider
      values with plain moves, which take any address; padding would cost the small file. */
   .rodata ALIGN(1) : SUBALIGN(1) { *(.rodata .rodata.*) } :image
+  /* The end of what never changes while the stub runs: its mark is a hash of the image up to here. */
+  __constant_image_end = .;
   .data : { *(.data .data.*) } :image
   .bss : { *(.bss .bss.* COMMON) } :image
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) *(.gnu.*) }

@@ -20,6 +20,9 @@ dpkg -x "$deb" "$root"
 for program in vantor vantor2 command.com list.com vantor-setup vantor-sersetup; do
   [ -x "$root/usr/lib/vantor/$program" ] || fail "/usr/lib/vantor/$program is missing"
 done
+# The launcher's last place to look for command.com, for a replay from a plain shell.
+grep -qaF /usr/lib/vantor/command.com "$root/usr/lib/vantor/vantor2" ||
+  fail "the installed launcher does not name /usr/lib/vantor/command.com"
 for link in vantor vantor-setup; do
   [ -L "$root/usr/games/$link" ] && [ "$(readlink "$root/usr/games/$link")" = "../lib/vantor/$link" ] ||
     fail "/usr/games/$link is not a link to /usr/lib/vantor/$link"

@@ -14,10 +14,14 @@ echo 'outside' >"$e2e_tmp/OUTSIDE.TXT"
 # A Windows program: an "MZ" header whose e_lfanew (at 3Ch) points at a "PE" header at 40h.
 { printf 'MZ'; head -c 58 /dev/zero; printf '\x40\x00\x00\x00PE\x00\x00'; } >"$game/WINPROG.EXE"
 
-# Runs the command in the game directory; what it wrote in $errors.
+# Runs the command in the game directory, which must end with status EXPECTED (127 for a
+# refusal); what it wrote in $errors: run_line EXPECTED COMMAND...
 run_line() {
+  local expected=$1 status=0
+  shift
   rm -f "$game/TAIL.TXT"
-  errors=$(cd "$game" && timeout 60 "$@" 2>&1) || fail "$*: status $?"
+  errors=$(cd "$game" && timeout 60 "$@" 2>&1) || status=$?
+  [ "$status" -eq "$expected" ] || fail "$*: status $status"
 }
 
 # The one line of ours among whatever else the run wrote to stderr.
@@ -37,7 +41,7 @@ cases=(
 for row in "${cases[@]}"; do
   name=${row%%|*} text=${row##*|} line=${row#*|}
   line=${line%|*}
-  run_line "$VANTOR_BIN_DIR/command.com" /C "$line"
+  run_line 127 "$VANTOR_BIN_DIR/command.com" /C "$line"
   expect_one_line "$name" "$text"
   [ "$(wc -l <<<"$errors")" -eq 1 ] || fail "$name: more than one line: $errors"
   [ ! -e "$game/TAIL.TXT" ] || fail "$name: the program ran all the same"
@@ -48,7 +52,7 @@ done
 # 13 words of nine characters and a space fill 130 characters: the 13th does not fit.
 long=""
 for i in $(seq 10 22); do long+=" word${i}xxx"; done
-run_line "$VANTOR_BIN_DIR/command.com" /C "TAILREC$long"
+run_line 0 "$VANTOR_BIN_DIR/command.com" /C "TAILREC$long"
 expect_one_line "long tail" "A DOS command tail holds 126 characters: 1 word was left out."
 [ "$(cat "$game/TAIL.TXT")" = "${long% *}" ] || fail "long tail: the program got $(cat "$game/TAIL.TXT")"
 echo "ok: long tail"
@@ -69,7 +73,7 @@ cat >"$e2e_tmp/hidden.sh" <<'SCRIPT'
 [ -e /usr/bin/dosbox ] && mount --bind /dev/null /usr/bin/dosbox
 exec env PATH="$1" "$1/command.com" /C TAILREC x
 SCRIPT
-run_line "${hide[@]}" bash "$e2e_tmp/hidden.sh" "$e2e_tmp/bin"
+run_line 127 "${hide[@]}" bash "$e2e_tmp/hidden.sh" "$e2e_tmp/bin"
 expect_one_line "DOSBox missing" "needs DOSBox; install the dosbox package."
 [ ! -e "$game/TAIL.TXT" ] || fail "DOSBox missing: the program ran all the same"
 echo "ok: DOSBox missing"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Two front-ends in one game directory: the second says the first is running and ends without
-# writing anything; the first then saves the user's choices as usual.
+# Two front-ends in one game directory: the second says the first is running and ends with
+# status 1 without writing anything; the first then saves the user's choices as usual.
 source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2
 
@@ -26,7 +26,7 @@ tmux -L "$e2e_socket" new-window -d -t e2e -n second \
 wait_for_file "$e2e_tmp/second" 20
 second=$(tmux -L "$e2e_socket" capture-pane -p -t e2e:second)
 grep -qF "VANTOR is already running in C:" <<<"$second" || fail "the second front-end showed: $second"
-[ "$(cat "$e2e_tmp/second")" = 0 ] || fail "the second front-end ended with $(cat "$e2e_tmp/second")"
+[ "$(cat "$e2e_tmp/second")" = 1 ] || fail "the second front-end ended with $(cat "$e2e_tmp/second")"
 [ "$(od -An -tx1 "$game/VANTOR.CFG")" = "$config_before" ] || fail "the second front-end wrote VANTOR.CFG"
 [ "$(od -An -tx1 "$game/DOOM.EXE")" = "$stub_before" ] || fail "the second front-end wrote DOOM.EXE"
 

@@ -7,10 +7,10 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "state/config_record.h"
-#include "state/game_state.h"
 #include "platform/bios.h"
 #include "platform/base/text_string.h"
+#include "state/config_record.h"
+#include "state/game_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 
@@ -27,7 +27,7 @@ class ShutDownTest : public GameDirectoryTest {
     ASSERT_TRUE(Start());
     keys().Type("\x1B");
     MainLoop();
-    ShutDown();
+    EXPECT_TRUE(ShutDown());
   }
   std::string Row(unsigned y) { return frontend_testing::ShownRows({1, y, 80, y})[0]; }
 };
@@ -75,7 +75,7 @@ TEST_F(ShutDownTest, SaysWhenTheConfigurationCannotBeSaved) {
   fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
   keys().Type("r");
   MainLoop();
-  ShutDown();
+  EXPECT_FALSE(ShutDown());
   fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(Row(1), "VANTOR v1.1");
   EXPECT_EQ(Row(2), "Could not save " + ToString(GameDirectory) + "VANTOR.CFG");
@@ -96,7 +96,7 @@ TEST_F(ShutDownTest, SaysWhenTheSlotsCannotBeSavedAndKeepsTheOldNames) {
   setrlimit(RLIMIT_FSIZE, &small);
   keys().Type("\x1B");
   MainLoop();
-  ShutDown();
+  EXPECT_FALSE(ShutDown());
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(Row(2), "Could not save the PWAD slots into " + ToString(GameDirectory) + "Doom.ExE");

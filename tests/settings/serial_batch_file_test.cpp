@@ -55,6 +55,32 @@ TEST_F(SerialBatchFileTest, TheDefaultEntryGivesItsLineWithNoLineEnd) {
   EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
 }
 
+// A link or a second name left as vantorB.bat is replaced itself: the line never lands in what
+// it led to.
+TEST_F(SerialBatchFileTest, ALinkAsTheBatchFileIsReplacedAndItsTargetLeftAlone) {
+  testing_support::TempDir outside;
+  const std::string notes = "a user's own file\r\n";
+  const fs::path target = outside.path() / "notes.txt";
+  enum class Kind { kSymbolicLink, kHardLink, kDanglingLink };
+  for (Kind kind : {Kind::kSymbolicLink, Kind::kHardLink, Kind::kDanglingLink}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    fs::remove(target);
+    fs::remove(dir.path() / "vantorB.bat");
+    if (kind != Kind::kDanglingLink) outside.Write("notes.txt", notes);
+    if (kind == Kind::kHardLink)
+      fs::create_hard_link(target, dir.path() / "vantorB.bat");
+    else
+      fs::create_symlink(target, dir.path() / "vantorB.bat");
+    EXPECT_EQ(ToString(WriteSerialBatch()), "vantorB.bat\r");
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "vantorB.bat"));
+    EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
+    if (kind == Kind::kDanglingLink)
+      EXPECT_FALSE(fs::exists(target));
+    else
+      EXPECT_EQ(outside.Read("notes.txt"), notes);
+  }
+}
+
 TEST_F(SerialBatchFileTest, TheFileIsWrittenForTheCurrentEntryAndReplacesAnOlderOne) {
   dir.Write("vantorB.bat", std::string(300, 'x'));
   NetEntry& entry = Config.NetEntries[2];

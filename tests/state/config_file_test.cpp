@@ -171,6 +171,55 @@ TEST_F(ConfigFileTest, SaveWritesThroughASymbolicLink) {
   EXPECT_EQ(dir.Read("real.cfg"), RecordBytes(Config));
 }
 
+struct LinkCase {
+  const char* name;
+  std::optional<std::string> target;  // none: a dangling link
+};
+
+// No record of ours stands behind such a link: the defaults go into a file of VANTOR.CFG's own,
+// and whatever it led to is left as it was, even when the user ends at once.
+TEST_F(ConfigFileTest, LoadReplacesALinkToNoRecordAndLeavesItsTargetAlone) {
+  namespace fs = std::filesystem;
+  TempDir outside;
+  const LinkCase cases[] = {
+      {"a user's short file", std::string("# my notes, 40 bytes long, not a record\n")},
+      {"an empty file", std::string()},
+      {"a dangling link", std::nullopt},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = outside.path() / "notes.txt";
+    fs::remove(target);
+    fs::remove(dir.path() / "VANTOR.CFG");
+    if (c.target) outside.Write("notes.txt", *c.target);
+    fs::create_symlink(target, dir.path() / "VANTOR.CFG");
+    LoadConfig(false);
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "VANTOR.CFG"));
+    EXPECT_EQ(FileBytes(), DefaultBytes());
+    EXPECT_EQ(RecordBytes(Config), DefaultBytes());
+    if (c.target)
+      EXPECT_EQ(outside.Read("notes.txt"), *c.target);
+    else
+      EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(dir.Exists("VANTOR.$$$"));
+  }
+}
+
+TEST_F(ConfigFileTest, LoadReadsARecordThroughALinkAndSaveWritesThere) {
+  namespace fs = std::filesystem;
+  TempDir outside;
+  const std::string stored = RandomBytes(139, 9);
+  outside.Write("shared.cfg", stored);
+  fs::create_symlink(outside.path() / "shared.cfg", dir.path() / "VANTOR.CFG");
+  LoadConfig(false);
+  EXPECT_EQ(RecordBytes(Config), stored);
+  EXPECT_EQ(outside.Read("shared.cfg"), stored);
+  Config.Normal.Skill = 3;
+  ASSERT_TRUE(SaveConfig());
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "VANTOR.CFG"));
+  EXPECT_EQ(outside.Read("shared.cfg"), RecordBytes(Config));
+}
+
 // A file size limit below the record stands for a full disk.
 TEST_F(ConfigFileTest, AFailedSaveLeavesTheOldFileWholeAndNoScratchFile) {
   const std::string stored = RandomBytes(139, 9);

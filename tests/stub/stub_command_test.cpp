@@ -38,7 +38,7 @@ const TailCase kTailCases[] = {
      "",
      "/C Doom_O -file A.WAD        DOOM2X.WAD "},
     {"slot 1 empty", {"", "B.WAD"}, "", "/C Doom_O -file B.WAD "},
-    {"all empty with arguments", {}, "-warp 1 1", "/C Doom_O -file  -warp 1 1"},
+    {"all empty with arguments", {}, "-warp 1 1", "/C Doom_O -warp 1 1"},
     {"tabs and runs of spaces",
      {"C.WAD"},
      "  -skill\t\t4   -nomusic \t",
@@ -52,7 +52,7 @@ const TailCase kTailCases[] = {
      {"ABCDEFGH.WAD", "E.WAD"},
      "",
      "/C Doom_O -file ABCDEFGH.WAD E.WAD "},
-    {"nothing at all", {}, "", "/C Doom_O -file  "},
+    {"nothing at all", {}, "", "/C Doom_O "},
 };
 
 TEST(StubCommandTail, FollowsTheStoredListAndTheArguments) {

@@ -59,6 +59,7 @@ TEST_F(StubProgramTest, StaysWithinItsBudgetAndHoldsTheDeliveredFieldAtOffset144
   std::string bytes = game.Read("DOOM.EXE");
   ASSERT_GE(bytes.size(), static_cast<size_t>(kStoredFieldEnd));
   EXPECT_LE(bytes.size(), kStubBudget);
+  EXPECT_LE(fs::file_size(VANTOR_BIN_DIR "/../installed/vantor2"), kStubBudget);
   StoredField delivered = DeliveredField();
   EXPECT_EQ(bytes.substr(kStoredFieldOffset, sizeof delivered.bytes),
             std::string(reinterpret_cast<const char*>(delivered.bytes), sizeof delivered.bytes));
@@ -88,7 +89,7 @@ TEST_F(StubProgramTest, PassesTheNamesAndItsArgumentsOn) {
        "",
        "/C Doom_O -file A.WAD        DOOM2X.WAD "},
       {"slot 1 empty", {"", "B.WAD"}, "", "/C Doom_O -file B.WAD "},
-      {"all empty with arguments", {}, "-warp 1 1", "/C Doom_O -file  -warp 1 1"},
+      {"all empty with arguments", {}, "-warp 1 1", "/C Doom_O -warp 1 1"},
       {"tabs and runs of spaces, case kept",
        {"c.wad"},
        " -SkiLL\t\t4    -nomusic ",
@@ -128,44 +129,100 @@ TEST_F(StubProgramTest, LeavesItsEnterForItsStarterAfterTheGame) {
   EXPECT_EQ(Typed(run.keys), "x|SETUP|");
 }
 
-TEST_F(StubProgramTest, EndsWithZeroWhateverHappened) {
-  env.Set("RECORD_EXIT", "9");
-  EXPECT_EQ(RunChild(stub.string(), "", env).result.exitCode, 0);
-  env.Set("COMSPEC", (game.path() / "missing.com").string());
-  auto missing = RunChild(stub.string(), "", env);
-  EXPECT_EQ(missing.result.exitCode, 0);
-  EXPECT_EQ(missing.errors,
-            "Cannot start \"" + (game.path() / "missing.com").string() + "\": file not found.\n");
+struct StatusCase {
+  const char* name;
+  const char* comspec;  // nullptr: COMSPEC unset
+  const char* exitCode;
+  int status;
+  std::string errors;
+};
+
+// A failed game or a game never started must be told apart from a played one: the interpreter's
+// status goes on, and a refusal is never 0.
+TEST_F(StubProgramTest, EndsWithTheInterpretersStatusOrARefusal) {
+  const std::string missing = (game.path() / "missing.com").string();
+  const StatusCase cases[] = {
+      {"game played", "", "0", 0, ""},
+      {"game failed", "", "9", 9, ""},
+      {"COMSPEC names nothing", "missing.com", "0", 127,
+       "Cannot start \"" + missing + "\": file not found.\n"},
+  };
+  for (const StatusCase& c : cases) {
+    env.Set("COMSPEC", *c.comspec == '\0' ? Recorder() : (game.path() / c.comspec).string());
+    env.Set("RECORD_EXIT", c.exitCode);
+    auto run = RunChild(stub.string(), "", env);
+    EXPECT_EQ(run.result.exitCode, c.status) << c.name;
+    EXPECT_EQ(run.errors, c.errors) << c.name;
+  }
+}
+
+// With COMSPEC unset and no command.com beside it or along PATH, as after a plain shell's
+// "./DOOM.EXE" in a game directory of the package.
+TEST_F(StubProgramTest, FindsTheInstalledInterpreterLast) {
+  env.Unset("COMSPEC").Set("RECORD_EXIT", "5");
+  fs::create_directories(game.path() / "empty");
+  fs::create_symlink(Recorder(), game.path() / "DOOM_O.EXE");
+  testing_support::ScopedCurrentDirectory inGame(game.path());
+  // The build tree's launcher names the build's own command.com, which runs Doom_O here.
+  auto run = RunChild(stub.string(), "", env);
+  EXPECT_EQ(run.result.exitCode, 5);
+  EXPECT_EQ(Value(Recorded(), "arg"), "-file");
+}
+
+TEST_F(StubProgramTest, NamesWhereItLookedWhenNoInterpreterIsFound) {
+  const std::string installed = "/usr/local/bin/command.com";
+  if (fs::exists(installed)) GTEST_SKIP() << installed << " is there";
+  // The launcher to be installed names the default prefix's command.com.
+  fs::copy_file(VANTOR_BIN_DIR "/../installed/vantor2", stub, fs::copy_options::overwrite_existing);
   env.Unset("COMSPEC");
-  auto unset = RunChild(stub.string(), "", env);
-  EXPECT_EQ(unset.result.exitCode, 0);
-  EXPECT_EQ(unset.errors, "Cannot start \"\": no program named.\n");
+  auto run = RunChild(stub.string(), "", env);
+  EXPECT_EQ(run.result.exitCode, 127);
+  EXPECT_EQ(run.errors,
+            "Cannot start command.com: none named by COMSPEC, beside this program, along PATH or "
+            "at \"" +
+                installed + "\".\n");
 }
 
 struct SignalCase {
-  const char* raise;  // RECORD_RAISE, nullptr for a plain exit
-  std::string line;
+  int signal;
+  const char* name;
+};
+const SignalCase kSignals[] = {
+    {9, "SIGKILL"},  {15, "SIGTERM"},  {11, "SIGSEGV"},
+    {10, "SIGUSR1"}, {34, "SIGRTMIN"}, {40, "SIGRTMIN+6"},
 };
 
 // A game that never starts must not go unexplained: an interpreter killed (say, inside execve
 // under a small address-space limit) gets a line as a failed start does.
 TEST_F(StubProgramTest, SaysWhenItsChildIsEndedByASignal) {
   const std::string quoted = "\"" + Recorder() + "\"";
-  const SignalCase cases[] = {
-      {"9", quoted + " ended by signal 9\n"},
-      {"15", quoted + " ended by signal 15\n"},
-      {"10", quoted + " ended by signal 10\n"},
-      {nullptr, ""},
-  };
-  for (const SignalCase& c : cases) {
-    if (c.raise != nullptr)
-      env.Set("RECORD_RAISE", c.raise);
-    else
-      env.Unset("RECORD_RAISE");
+  for (const SignalCase& c : kSignals) {
+    env.Set("RECORD_RAISE", std::to_string(c.signal));
     auto run = RunChild(stub.string(), "", env);
-    EXPECT_EQ(run.errors, c.line) << (c.raise ? c.raise : "exit");
-    EXPECT_EQ(run.result.exitCode, 0) << (c.raise ? c.raise : "exit");
-    EXPECT_EQ(run.result.signal, 0) << (c.raise ? c.raise : "exit");
+    EXPECT_EQ(run.errors,
+              quoted + " ended by signal " + std::to_string(c.signal) + " (" + c.name + ")\n")
+        << c.name;
+    EXPECT_EQ(run.result.exitCode, 128 + c.signal) << c.name;
+    EXPECT_EQ(run.result.signal, 0) << c.name;
+  }
+}
+
+// The game itself killed under the real command.com: its one line, and the status both pass on.
+TEST_F(StubProgramTest, PassesOnTheGamesDeathBySignalWithOneLine) {
+  const std::string commandCom = VANTOR_BIN_DIR "/command.com";
+  env.Set("COMSPEC", commandCom);
+  fs::create_symlink(Recorder(), game.path() / "DOOM_O.EXE");
+  testing_support::ScopedCurrentDirectory inGame(game.path());
+  const std::string line = "\"" + (game.path() / "DOOM_O.EXE").string() + "\" ended by signal ";
+  for (const SignalCase& c : kSignals) {
+    env.Set("RECORD_RAISE", std::to_string(c.signal));
+    const std::string expected = line + std::to_string(c.signal) + " (" + c.name + ")\n";
+    auto direct = RunChild(commandCom, "/C DOOM_O", env);
+    EXPECT_EQ(direct.errors, expected) << c.name;
+    EXPECT_EQ(direct.result.exitCode, 128 + c.signal) << c.name;
+    auto stubbed = RunChild(stub.string(), "", env);
+    EXPECT_EQ(stubbed.errors, expected) << c.name;
+    EXPECT_EQ(stubbed.result.exitCode, 128 + c.signal) << c.name;
   }
 }
 

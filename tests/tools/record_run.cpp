@@ -7,6 +7,7 @@
 // Started as the interpreter a program ended in (with typed input), it records and leaves nothing.
 //   RECORD_SIGNAL_PARENT=1   sends SIGINT and SIGQUIT to the process that started it
 //   RECORD_RAISE=n           ends by signal n instead of exiting
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -112,8 +113,11 @@ int main(int argc, char** argv) {
     sys::SendSignal(sys::GetParentPid(), sys::kSigInt);
     sys::SendSignal(sys::GetParentPid(), sys::kSigQuit);
   }
-  if (const char* signal = std::getenv("RECORD_RAISE"))
+  if (const char* signal = std::getenv("RECORD_RAISE")) {
+    // A sanitizer's own handler of SIGSEGV would end the program some other way.
+    std::signal(std::atoi(signal), SIG_DFL);
     sys::SendSignal(sys::GetPid(), std::atoi(signal));
+  }
   Leave(std::getenv("RECORD_LEAVE"));
   const char* exitCode = std::getenv("RECORD_EXIT");
   platform::EndProgram(exitCode != nullptr ? std::atoi(exitCode) : 0);

@@ -105,5 +105,37 @@ TEST_F(SessionTest, SlashQuestionMarkShowsTheUsageWithoutATerminal) {
   EXPECT_EQ(run.err, "");
 }
 
+struct StatusCase {
+  const char* line;
+  int status;
+  const char* errors;
+};
+
+// A script or a launcher above must tell a played game from one that failed or never ran.
+TEST_F(SessionTest, SlashCEndsWithTheStatusOfItsLine) {
+  dir_.Write("GAME.BAT", "@ECHO OFF\r\nrecord_run\r\n");
+  dir_.Write("BROKEN.EXE", "#!/no/such/interpreter\n");
+  fs::permissions(dir_.path() / "BROKEN.EXE", fs::perms::owner_all);
+  const std::string broken =
+      "Cannot start \"" + (dir_.path() / "BROKEN.EXE").string() + "\": file not found.\n";
+  const StatusCase cases[] = {
+      {"record_run", 3, ""},           {"GAME", 3, ""},
+      {"REM record_run", 0, ""},       {"NOSUCHPROGRAM", 127, ""},
+      {"BROKEN", 127, broken.c_str()},
+  };
+  testing_support::Environment environment;
+  environment.Set("PATH", std::string(VANTOR_BIN_DIR) + ":/usr/bin:/bin")
+      .Set("RECORD_FILE", (dir_.path() / "record.txt").string())
+      .Set("RECORD_EXIT", "3");
+  for (const StatusCase& c : cases) {
+    testing::internal::CaptureStdout();
+    auto run = testing_support::RunChild(VANTOR_BIN_DIR "/command.com", std::string("/C ") + c.line,
+                                         environment);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.result.exitCode, c.status) << c.line;
+    EXPECT_EQ(run.errors, c.errors) << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace shell_tests

@@ -1,0 +1,59 @@
+#include "stub/launcher_mark.h"
+
+#include "platform/spawn/chars.h"
+#include "platform/spawn/child_environment.h"
+#include "stub/stored_field.h"
+
+namespace {
+
+constexpr uint64_t kFnvOffset = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
+
+const char* ValueIn(const char* entry) {
+  const char* rest = chars::AfterPrefix(entry, kLauncherVariable);
+  return rest != nullptr && *rest == '=' ? rest + 1 : nullptr;
+}
+
+}  // namespace
+
+LauncherMark MarkOfImage(const uint8_t* image, unsigned size) {
+  uint64_t hash = kFnvOffset;
+  for (unsigned i = 0; i < size; ++i)
+    if (i < static_cast<unsigned>(kStoredFieldOffset) ||
+        i >= static_cast<unsigned>(kStoredFieldEnd))
+      hash = (hash ^ image[i]) * kFnvPrime;
+  LauncherMark mark;
+  chars::Builder hex(mark.hex, sizeof mark.hex);
+  for (int shift = 56; shift >= 0; shift -= 8) hex.AddHexByte(static_cast<unsigned>(hash >> shift));
+  return mark;
+}
+
+bool HoldsMark(const char* value, const LauncherMark& mark) {
+  while (value != nullptr) {
+    const char* rest = chars::AfterPrefix(value, mark.hex);
+    if (rest != nullptr && (*rest == ':' || *rest == '\0')) return true;
+    while (*value != ':' && *value != '\0') ++value;
+    value = *value == ':' ? value + 1 : nullptr;
+  }
+  return false;
+}
+
+char* const* MarkedEnvironment(char** envp, const LauncherMark& mark, char* entry) {
+  char** inherited = envp;
+  while (*inherited != nullptr && ValueIn(*inherited) == nullptr) ++inherited;
+  chars::Builder text(entry, kMarkEntryCapacity);
+  text.Add(kLauncherVariable).Add('=').Add(mark.hex);
+  if (*inherited != nullptr) {
+    text.Add(':').Add(ValueIn(*inherited));
+    // Cut back to the last whole mark that fitted; the ':' behind our own always did.
+    if (text.Overflowed()) {
+      unsigned end = text.size();
+      while (entry[end] != ':') --end;
+      entry[end] = '\0';
+    }
+    *inherited = entry;
+    return envp;
+  }
+  const char* extra[] = {entry, nullptr};
+  spawn::ChildEnvironment added = spawn::BuildChildEnvironment(envp, extra);
+  return added.entries != nullptr ? added.entries : envp;
+}
