@@ -5,6 +5,7 @@
 #include "engine/directory_entry.h"
 #include "engine/engine_kinds.h"
 #include "engine/host_files.h"
+#include "engine/iwad_link.h"
 #include "engine/launcher_script.h"
 #include "engine/shell_words.h"
 #include "engine/wad_header.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr char kStubProgram[] = "vantor2";
 constexpr char kSerSetUpProgram[] = "vantor-sersetup";
+constexpr char kEngineStarter[] = "vantor-engine";
 
 // What the run found before it changes anything.
 struct Findings {
@@ -24,6 +26,7 @@ struct Findings {
   bool dosGame = false;
   fs::path engine, iwad;
   const EngineKind* kind = nullptr;
+  IwadLinkPlan iwadLink;
   std::string stub;
 };
 
@@ -42,6 +45,23 @@ void TakeEngine(const fs::path& found, Findings& findings) {
     findings.engine = real;
     findings.kind = KindNamed(real.filename().string());
   }
+}
+
+// The IWAD link named by a script of ours that is still in the directory.
+std::optional<std::string> MadeIwadLinkOf(const Findings& findings) {
+  for (const DirectoryEntry* entry : {&findings.doomO, &findings.setup})
+    if (entry->launcherScript)
+      if (std::optional<std::string> link = MadeIwadLink(entry->head)) return link;
+  return std::nullopt;
+}
+
+std::optional<Refusal> PlanLink(const SetupRequest& request, Findings& findings) {
+  std::string refusal;
+  std::optional<IwadLinkPlan> plan =
+      PlanIwadLink(request.directory, findings.iwad, MadeIwadLinkOf(findings), refusal);
+  if (!plan) return Refusal{refusal};
+  findings.iwadLink = *plan;
+  return std::nullopt;
 }
 
 std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& findings) {
@@ -65,11 +85,11 @@ std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& 
         "no IWAD found: install one (apt-get install freedoom) or name it with "
         "--iwad"};
   }
-  if (!LauncherScript(findings.engine.string(), findings.iwad.string()))
+  if (!LauncherScript((request.programs / kEngineStarter).string(), findings.engine.string(), ""))
     return Refusal{
-        "the path of the engine or the IWAD holds a newline, which a script cannot "
+        "the path of the engine or of vantor-engine holds a newline, which a script cannot "
         "carry; nothing changed"};
-  return std::nullopt;
+  return PlanLink(request, findings);
 }
 
 std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
@@ -120,7 +140,7 @@ class Installer {
     if (error) return Fail("cannot make " + Shown(request_.directory.string()));
     if (!MoveGameAside() || !InstallStub()) return false;
     if (found_.dosGame) return KeepDosPrograms();
-    return WriteLauncher() && WriteSetup() && LinkSerSetUp();
+    return LinkIwad() && WriteLauncher() && WriteSetup() && LinkSerSetUp();
   }
 
  private:
@@ -177,7 +197,8 @@ class Installer {
   bool WriteScript(const DirectoryEntry& entry, const fs::path& program, const std::string& what) {
     const std::string name = Shown(entry.path.filename().string());
     if (!MayReplace(entry, entry.launcherScript)) return true;
-    std::optional<std::string> script = LauncherScript(program.string(), found_.iwad.string());
+    std::optional<std::string> script = LauncherScript(
+        (request_.programs / kEngineStarter).string(), program.string(), found_.iwadLink.link);
     if (!script) return Fail("a path holding a newline cannot be written into " + name);
     if (entry.launcherScript && entry.head == *script) {
       Say(name, "unchanged: " + what);
@@ -189,13 +210,31 @@ class Installer {
     return true;
   }
 
-  std::string WithIwad(const fs::path& program) const {
-    return Shown(program.string()) + " -iwad " + Shown(found_.iwad.string());
+  bool LinkIwad() {
+    const IwadLinkPlan& plan = found_.iwadLink;
+    std::error_code error;
+    if (!plan.stale.empty()) {
+      if (!fs::remove(request_.directory / plan.stale, error))
+        return Fail("cannot remove our link " + plan.stale + ": " + error.message());
+      Say(plan.stale, "removed: our link to the IWAD chosen before");
+    }
+    if (plan.link.empty()) return true;
+    const fs::path link = request_.directory / plan.link;
+    const std::string what = "a link to " + Shown(plan.target.string());
+    if (fs::is_symlink(fs::symlink_status(link, error)) &&
+        fs::read_symlink(link, error) == plan.target) {
+      Say(plan.link, "unchanged: " + what);
+      return true;
+    }
+    const bool present = fs::exists(fs::symlink_status(link, error));
+    if (auto reason = ReplaceBySymlink(link, plan.target)) return Fail(reason);
+    Say(plan.link, (present ? "updated: " : "made: ") + what);
+    return true;
   }
 
   bool WriteLauncher() {
     if (gameRenamed_) return true;
-    return WriteScript(found_.doomO, found_.engine, WithIwad(found_.engine));
+    return WriteScript(found_.doomO, found_.engine, Shown(found_.engine.string()));
   }
 
   bool WriteSetup() {
@@ -212,7 +251,7 @@ class Installer {
       Say("SETUP.EXE", "not written: " + setupName + " is not installed");
       return true;
     }
-    return WriteScript(found_.setup, *setup, WithIwad(*setup));
+    return WriteScript(found_.setup, *setup, Shown(setup->string()));
   }
 
   bool LinkSerSetUp() {

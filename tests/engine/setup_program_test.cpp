@@ -37,7 +37,10 @@ TEST_F(SetupProgram, TakesItsOptionsInBothSpellings) {
     fs::remove_all(Game(""));
     ASSERT_EQ(RunProgram(arguments), 0) << arguments[0];
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")),
-              engine::LauncherScript(engine.string(), iwad.string()).value());
+              engine::LauncherScript((fs::canonical(VANTOR_BIN_DIR) / "vantor-engine").string(),
+                                     engine.string(), "TNT.WAD")
+                  .value());
+    EXPECT_EQ(fs::read_symlink(Game("TNT.WAD")), iwad);
     EXPECT_EQ(FileBytes(Game("DOOM.EXE")), FileBytes(VANTOR_BIN_DIR "/vantor2"));
     EXPECT_EQ(fs::read_symlink(Game("SERSETUP.EXE")),
               fs::canonical(VANTOR_BIN_DIR) / "vantor-sersetup");

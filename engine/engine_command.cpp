@@ -1,0 +1,77 @@
+#include "engine/engine_command.h"
+
+#include <algorithm>
+
+#include "engine/any_case_entry.h"
+#include "engine/engine_kinds.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The engines match their options in any letter case.
+bool IsOption(const std::string& word, std::string_view option) {
+  return std::equal(word.begin(), word.end(), option.begin(), option.end(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+// Each word that follows a -file up to the next option.
+std::vector<fs::path> PwadsGiven(const std::vector<std::string>& words) {
+  std::vector<fs::path> pwads;
+  bool inFiles = false;
+  for (const std::string& word : words) {
+    if (word.starts_with("-"))
+      inFiles = IsOption(word, "-file");
+    else if (inFiles)
+      pwads.emplace_back(word);
+  }
+  return pwads;
+}
+
+std::optional<fs::path> PatchBeside(const fs::path& gameDirectory, const fs::path& pwad) {
+  const fs::path directory = gameDirectory / pwad.parent_path();
+  for (const char* extension : {".deh", ".bex"})
+    if (auto found = FileInAnyCase(directory, pwad.stem().string() + extension)) return found;
+  return std::nullopt;
+}
+
+std::vector<std::string> DehackedWords(const fs::path& gameDirectory,
+                                       const std::vector<std::string>& words) {
+  std::vector<std::string> patches;
+  for (const fs::path& pwad : PwadsGiven(words))
+    if (std::optional<fs::path> patch = PatchBeside(gameDirectory, pwad);
+        patch && std::find(patches.begin(), patches.end(), patch->string()) == patches.end())
+      patches.push_back(patch->string());
+  if (!patches.empty()) patches.insert(patches.begin(), "-deh");
+  return patches;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> EngineCommand(const fs::path& program,
+                                                      const std::vector<std::string>& words,
+                                                      const fs::path& gameDirectory,
+                                                      std::string& problem) {
+  std::optional<fs::path> iwad = GameIwad(gameDirectory);
+  if (!iwad) {
+    problem =
+        "the game directory holds no IWAD (DOOM.WAD, DOOM2.WAD, DOOM1.WAD, PLUTONIA.WAD or "
+        "TNT.WAD): run vantor-setup in it again";
+    return std::nullopt;
+  }
+  // The file itself, not our link's name: the engines keep savegames under the IWAD's name.
+  std::error_code error;
+  const fs::path real = fs::canonical(*iwad, error);
+  std::vector<std::string> command = {program.string(), "-iwad",
+                                      error ? iwad->string() : real.string()};
+  const EngineKind* kind = KindNamed(program.filename().string());
+  if (kind != nullptr && kind->dehLumpOption) command.push_back("-dehlump");
+  command.insert(command.end(), words.begin(), words.end());
+  if (kind == nullptr) return command;
+  std::vector<std::string> patches = DehackedWords(gameDirectory, words);
+  command.insert(command.end(), patches.begin(), patches.end());
+  return command;
+}
+
+}  // namespace engine
