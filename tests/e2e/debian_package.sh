@@ -17,7 +17,7 @@ lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
 
 root="$e2e_tmp/root"
 dpkg -x "$deb" "$root"
-for program in vantor vantor2 command.com list.com vantor-setup vantor-sersetup; do
+for program in vantor vantor2 command.com list.com vantor-setup vantor-engine vantor-sersetup; do
   [ -x "$root/usr/lib/vantor/$program" ] || fail "/usr/lib/vantor/$program is missing"
 done
 for link in vantor vantor-setup; do
