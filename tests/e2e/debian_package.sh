@@ -34,6 +34,8 @@ game="$e2e_tmp/game"
 cmp -s "$game/DOOM.EXE" "$root/usr/lib/vantor/vantor2" || fail "DOOM.EXE is not the installed stub"
 [ "$(readlink "$game/SERSETUP.EXE")" = "$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-sersetup" ] ||
   fail "SERSETUP.EXE is not a link to the installed SerSetUp"
+grep -qF "exec '$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-engine' " "$game/DOOM_O.EXE" ||
+  fail "DOOM_O.EXE does not exec the installed vantor-engine: $(cat "$game/DOOM_O.EXE")"
 
 "$VANTOR_BIN_DIR/make_wad" "$game/INFO.WAD" --text "TITLE=info" >/dev/null
 printf 'Shown by the installed LIST.COM\r\n' >"$game/INFO.TXT"
