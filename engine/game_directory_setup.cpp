@@ -210,15 +210,22 @@ class Installer {
     return true;
   }
 
-  bool LinkIwad() {
-    const IwadLinkPlan& plan = found_.iwadLink;
+  bool LinkIwad() { return RemoveStaleLink() && MakeIwadLink(); }
+
+  bool RemoveStaleLink() {
+    const std::string& stale = found_.iwadLink.stale;
     std::error_code error;
-    if (!plan.stale.empty()) {
-      if (!fs::remove(request_.directory / plan.stale, error))
-        return Fail("cannot remove our link " + plan.stale + ": " + error.message());
-      Say(plan.stale, "removed: our link to the IWAD chosen before");
-    }
+    if (stale.empty()) return true;
+    if (!fs::remove(request_.directory / stale, error))
+      return Fail("cannot remove our link " + stale + ": " + error.message());
+    Say(stale, "removed: our link to the IWAD chosen before");
+    return true;
+  }
+
+  bool MakeIwadLink() {
+    const IwadLinkPlan& plan = found_.iwadLink;
     if (plan.link.empty()) return true;
+    std::error_code error;
     const fs::path link = request_.directory / plan.link;
     const std::string what = "a link to " + Shown(plan.target.string());
     if (fs::is_symlink(fs::symlink_status(link, error)) &&

@@ -1,5 +1,7 @@
 #include "engine/iwad_link.h"
 
+#include <algorithm>
+
 #include "engine/any_case_entry.h"
 #include "engine/host_files.h"
 #include "engine/wad_header.h"
@@ -16,10 +18,13 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
+bool IsIwadName(std::string_view name) {
+  return std::find(kIwadNames.begin(), kIwadNames.end(), name) != kIwadNames.end();
+}
+
 std::string LinkName(const fs::path& iwad) {
   const std::string own = UpperAscii(iwad.filename().string());
-  for (std::string_view name : kIwadNames)
-    if (name == own) return own;
+  if (IsIwadName(own)) return own;
   return HasMap01(iwad) ? "DOOM2.WAD" : "DOOM.WAD";
 }
 
@@ -73,8 +78,11 @@ bool IsLinkAsMade(const fs::path& directory, const std::string& name, const fs::
 }  // namespace
 
 std::optional<IwadLinkPlan> PlanIwadLink(const fs::path& directory, const fs::path& iwad,
-                                         const std::optional<std::string>& madeBefore,
+                                         const std::optional<std::string>& recorded,
                                          std::string& refusal) {
+  // A script edited by hand may name anything: only one of the five names can be our link.
+  const std::optional<std::string> madeBefore =
+      recorded && IsIwadName(*recorded) ? recorded : std::nullopt;
   IwadLinkPlan plan;
   plan.link = LinkName(iwad);
   plan.target = LinkTarget(directory, plan.link, iwad);

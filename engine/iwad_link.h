@@ -16,11 +16,12 @@ struct IwadLinkPlan {
   std::string stale;  // our link for the IWAD before, to remove; empty when none
 };
 
-// What to do for the iwad (an absolute path); nothing, with the reason in refusal, when a file
-// that vantor-setup did not make would come first or stands under the name.
+// What to do for the iwad (an absolute path), given the link our scripts say we made; nothing,
+// with the reason in refusal, when a file that vantor-setup did not make would come first or
+// stands under the name.
 std::optional<IwadLinkPlan> PlanIwadLink(const std::filesystem::path& directory,
                                          const std::filesystem::path& iwad,
-                                         const std::optional<std::string>& madeBefore,
+                                         const std::optional<std::string>& recorded,
                                          std::string& refusal);
 
 }  // namespace engine

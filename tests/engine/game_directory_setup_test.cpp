@@ -350,4 +350,30 @@ TEST_F(GameDirectorySetup, AUsersOwnIwadFileIsLeftAlone) {
   }
 }
 
+// What a script says vantor-setup made counts only for a link under one of the five names: an
+// edited script never makes a user's file or anything outside the directory ours to remove.
+TEST_F(GameDirectorySetup, AScriptsRecordOfTheLinkNamesOnlyALinkOfTheGameDirectory) {
+  engine = InstallProgram("chocolate-doom");
+  const fs::path chosen = InstallIwad("freedoom2.wad", {"MAP01"});
+  const fs::path outside = root.Write("outside.wad", "a user's file");
+  fs::create_symlink(outside, root.path() / "victim");
+  for (const char* recorded : {"../victim", "DOOM.WAD"}) {
+    SCOPED_TRACE(recorded);
+    fs::remove_all(Game(""));
+    root.Write("game/DOOM_O.EXE", Script(engine, recorded));
+    if (std::string(recorded) == "DOOM.WAD")
+      root.Write("game/DOOM.WAD", engine_testing::WadBytes("IWAD", {"E1M1"}));
+    const auto before = Snapshot(Game(""));
+    const int status = Run({"--iwad=" + chosen.string()});
+    EXPECT_TRUE(fs::is_symlink(root.path() / "victim"));
+    if (std::string(recorded) == "DOOM.WAD") {
+      EXPECT_EQ(status, 1) << "the user's DOOM.WAD comes first";
+      EXPECT_EQ(Snapshot(Game("")), before);
+    } else {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, "DOOM2.WAD"));
+    }
+  }
+}
+
 }  // namespace
