@@ -75,3 +75,25 @@ start_and_read "$game" "Space r" /usr/games/chocolate-doom
   fail "R: chocolate-doom got: $words"
 [[ $words == *"|-deh|./dehtest.deh|" ]] || fail "R: no -deh for DEHTEST.WAD's patch: $words"
 echo "ok: R with chocolate-doom started $words"
+
+# Over SSH without X: no display, no console, no driver chosen. S and R say why and start
+# nothing, and the line stays on the terminal after the front-end.
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+cat >"$e2e_tmp/run_and_stay.sh" <<'SCRIPT'
+cd "$1" || exit 1
+vantor
+echo "the front-end ended"
+sleep 60
+SCRIPT
+for key in s r; do
+  e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" -- "$e2e_tmp/run_and_stay.sh" "$game"
+  wait_for_screen "Run Doom Setup" 20
+  e2e_keys "$key"
+  wait_for_screen "the front-end ended" 20
+  e2e_screen | grep -qxF "No display for the game: run it in a desktop session, or on a Linux console" ||
+    fail "$key: the line is not on the screen"
+  for program in /usr/games/chocolate-doom /usr/games/chocolate-doom-setup; do
+    ! program_pid "$game" "$program" >/dev/null || fail "$key started $program without a display"
+  done
+  echo "ok: $key without a display says why and starts nothing"
+done
