@@ -36,15 +36,23 @@ std::optional<fs::path> PatchBeside(const fs::path& gameDirectory, const fs::pat
   return std::nullopt;
 }
 
-std::vector<std::string> DehackedWords(const fs::path& gameDirectory,
-                                       const std::vector<std::string>& words) {
+std::vector<std::string> Patches(const fs::path& gameDirectory,
+                                 const std::vector<std::string>& words) {
   std::vector<std::string> patches;
   for (const fs::path& pwad : PwadsGiven(words))
     if (std::optional<fs::path> patch = PatchBeside(gameDirectory, pwad);
         patch && std::find(patches.begin(), patches.end(), patch->string()) == patches.end())
       patches.push_back(patch->string());
-  if (!patches.empty()) patches.insert(patches.begin(), "-deh");
   return patches;
+}
+
+// The engines read the files of the first -deh only, so ours join the caller's own -deh.
+void AddPatches(std::vector<std::string>& command, const std::vector<std::string>& patches) {
+  if (patches.empty()) return;
+  auto deh = std::find_if(command.begin(), command.end(),
+                          [](const std::string& word) { return IsOption(word, "-deh"); });
+  if (deh == command.end()) deh = command.insert(command.end(), "-deh");
+  command.insert(deh + 1, patches.begin(), patches.end());
 }
 
 }  // namespace
@@ -69,8 +77,7 @@ std::optional<std::vector<std::string>> EngineCommand(const fs::path& program,
   if (kind != nullptr && kind->dehLumpOption) command.push_back("-dehlump");
   command.insert(command.end(), words.begin(), words.end());
   if (kind == nullptr) return command;
-  std::vector<std::string> patches = DehackedWords(gameDirectory, words);
-  command.insert(command.end(), patches.begin(), patches.end());
+  AddPatches(command, Patches(gameDirectory, words));
   return command;
 }
 

@@ -9,9 +9,10 @@
 namespace engine {
 
 // The program's command line: the program, -iwad with the file that the game directory's IWAD
-// leads to, -dehlump for an engine that needs it told, the caller's words as they are, then -deh
-// with the .DEH (else .BEX) file of each PWAD given with -file, found beside it in any letter
-// case. Nothing, with the reason in problem, when the directory holds no IWAD.
+// leads to, -dehlump for an engine that needs it told, the caller's words as they are, and with
+// -deh (the caller's own, else one more at the end) the .DEH (else .BEX) file of each PWAD given
+// with -file, found beside it in any letter case. Nothing, with the reason in problem, when the
+// directory holds no IWAD.
 std::optional<std::vector<std::string>> EngineCommand(const std::filesystem::path& program,
                                                       const std::vector<std::string>& words,
                                                       const std::filesystem::path& gameDirectory,

@@ -103,6 +103,10 @@ TEST_F(EngineProgram, PassesTheIwadAndTheDehackedPatchesEachEngineTakes) {
   EXPECT_EQ(Start(Engine("crispy-doom"), {"-file", "plain.wad", "-warp", "1"}),
             (Words{"-iwad", iwad, "-file", "plain.wad", "-warp", "1"}))
       << "no patch, no -deh";
+  EXPECT_EQ(
+      Start(Engine("dsda-doom"), {"-file", "plain.wad", "ATTACK.WAD", "-DEH", "my.deh"}),
+      (Words{"-iwad", iwad, "-file", "plain.wad", "ATTACK.WAD", "-DEH", "./attack.deh", "my.deh"}))
+      << "the engines read the first -deh only: ours join the caller's";
 }
 
 // The rule the front-end shares: the first of the five names, in any letter case, settled as
