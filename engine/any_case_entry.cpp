@@ -9,12 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string InCase(std::string_view text, bool upper) {
+std::string LowerAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
 }
 
@@ -25,15 +23,22 @@ bool IsPlainFile(const fs::path& path) {
 
 }  // namespace
 
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 std::optional<fs::path> FileInAnyCase(const fs::path& directory, std::string_view name) {
-  for (const std::string& spelling : {std::string(name), InCase(name, true), InCase(name, false)})
+  for (const std::string& spelling : {std::string(name), UpperAscii(name), LowerAscii(name)})
     if (IsPlainFile(directory / spelling)) return directory / spelling;
-  const std::string wanted = InCase(name, false);
+  const std::string wanted = LowerAscii(name);
   std::optional<fs::path> found;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
     const std::string entryName = entry.path().filename().string();
-    if (InCase(entryName, false) == wanted && IsPlainFile(entry.path()) &&
+    if (LowerAscii(entryName) == wanted && IsPlainFile(entry.path()) &&
         (!found || entryName < found->filename().string()))
       found = entry.path();
   }

@@ -4,6 +4,7 @@
 
 #include "engine/any_case_entry.h"
 #include "engine/engine_kinds.h"
+#include "state/iwad_names.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,16 @@ void AddPatches(std::vector<std::string>& command, const std::vector<std::string
   command.insert(deh + 1, patches.begin(), patches.end());
 }
 
+std::string IwadNamesListed() {
+  std::string listed;
+  for (size_t i = 0; i < kIwadNames.size(); ++i)
+    listed += (i == 0                       ? ""
+               : i + 1 == kIwadNames.size() ? " or "
+                                            : ", ") +
+              std::string(kIwadNames[i]);
+  return listed;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> EngineCommand(const fs::path& program,
@@ -63,9 +74,8 @@ std::optional<std::vector<std::string>> EngineCommand(const fs::path& program,
                                                       std::string& problem) {
   std::optional<fs::path> iwad = GameIwad(gameDirectory);
   if (!iwad) {
-    problem =
-        "the game directory holds no IWAD (DOOM.WAD, DOOM2.WAD, DOOM1.WAD, PLUTONIA.WAD or "
-        "TNT.WAD): run vantor-setup in it again";
+    problem = "the game directory holds no IWAD (" + IwadNamesListed() +
+              "): run vantor-setup in it again";
     return std::nullopt;
   }
   // The file itself, not our link's name: the engines keep savegames under the IWAD's name.

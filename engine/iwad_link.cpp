@@ -12,12 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 bool IsIwadName(std::string_view name) {
   return std::find(kIwadNames.begin(), kIwadNames.end(), name) != kIwadNames.end();
 }
