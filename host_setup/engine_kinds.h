@@ -9,14 +9,17 @@ struct EngineKind {
   std::string_view setupProgram;  // its own set-up program; empty when it has none
   // Takes -privateserver, -nodes and -connect for a two-player game over the network.
   bool privateServerGame;
+  // Applies a PWAD's DEHACKED lump only when told -dehlump; the others apply it unasked.
+  bool dehLumpOption;
 };
 
-// Looked for in this order when no engine is named.
+// Looked for in this order when no engine is named. Each of them takes -deh for a DEHACKED
+// file. The set-up programs' names are Debian's (chocolate-doom-setup links to chocolate-setup).
 inline constexpr EngineKind kEngineKinds[] = {
-    {"chocolate-doom", "chocolate-doom-setup", true},
-    {"crispy-doom", "crispy-doom-setup", true},
-    {"dsda-doom", "", false},
-    {"prboom-plus", "", false},
+    {"chocolate-doom", "chocolate-doom-setup", true, true},
+    {"crispy-doom", "crispy-setup", true, false},
+    {"dsda-doom", "", false, false},
+    {"prboom-plus", "", false, false},
 };
 
 // The kind whose program has this file name; nothing for an engine we do not know.

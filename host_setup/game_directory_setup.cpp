@@ -5,6 +5,7 @@
 #include "host_setup/directory_entry.h"
 #include "host_setup/engine_kinds.h"
 #include "host_setup/host_files.h"
+#include "host_setup/iwad_link.h"
 #include "host_setup/launcher_over_game.h"
 #include "host_setup/launcher_script.h"
 #include "host_setup/shell_words.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr char kStubProgram[] = "vantor2";
 constexpr char kSerSetUpProgram[] = "vantor-sersetup";
+constexpr char kEngineStarter[] = "vantor-engine";
 
 // What the run found before it changes anything.
 struct Findings {
@@ -27,6 +29,7 @@ struct Findings {
   bool dosGame = false;
   fs::path engine, iwad;
   const EngineKind* kind = nullptr;
+  IwadLinkPlan iwadLink;
   std::string stub;
 };
 
@@ -45,6 +48,23 @@ void TakeEngine(const fs::path& found, Findings& findings) {
     findings.engine = real;
     findings.kind = KindNamed(real.filename().string());
   }
+}
+
+// The IWAD link named by a script of ours that is still in the directory.
+std::optional<std::string> MadeIwadLinkOf(const Findings& findings) {
+  for (const DirectoryEntry* entry : {&findings.doomO, &findings.setup})
+    if (entry->launcherScript)
+      if (std::optional<std::string> link = MadeIwadLink(entry->head)) return link;
+  return std::nullopt;
+}
+
+std::optional<Refusal> PlanLink(const SetupRequest& request, Findings& findings) {
+  std::string refusal;
+  std::optional<IwadLinkPlan> plan =
+      PlanIwadLink(request.directory, findings.iwad, MadeIwadLinkOf(findings), refusal);
+  if (!plan) return Refusal{refusal};
+  findings.iwadLink = *plan;
+  return std::nullopt;
 }
 
 std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& findings) {
@@ -68,11 +88,11 @@ std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& 
         "no IWAD found: install one (apt-get install freedoom) or name it with "
         "--iwad"};
   }
-  if (!LauncherScript(findings.engine.string(), findings.iwad.string()))
+  if (!LauncherScript((request.programs / kEngineStarter).string(), findings.engine.string(), ""))
     return Refusal{
-        "the path of the engine or the IWAD holds a newline, which a script cannot "
+        "the path of the engine or of vantor-engine holds a newline, which a script cannot "
         "carry; nothing changed"};
-  return std::nullopt;
+  return PlanLink(request, findings);
 }
 
 // The same file under both names, as a run that ended between its two steps leaves it; a link
@@ -140,7 +160,7 @@ class Installer {
   bool Run() {
     if (!InstallStub()) return false;
     if (found_.dosGame) return KeepDosPrograms();
-    return WriteLauncher() && WriteSetup() && LinkSerSetUp();
+    return LinkIwad() && WriteLauncher() && WriteSetup() && LinkSerSetUp();
   }
 
  private:
@@ -196,7 +216,8 @@ class Installer {
   bool WriteScript(const DirectoryEntry& entry, const fs::path& program, const std::string& what) {
     const std::string name = Shown(entry.path.filename().string());
     if (!MayReplace(entry, entry.launcherScript)) return true;
-    std::optional<std::string> script = LauncherScript(program.string(), found_.iwad.string());
+    std::optional<std::string> script = LauncherScript(
+        (request_.programs / kEngineStarter).string(), program.string(), found_.iwadLink.link);
     if (!script) return Fail("a path holding a newline cannot be written into " + name);
     if (entry.launcherScript && entry.head == *script) {
       Say(name, "unchanged: " + what);
@@ -208,13 +229,38 @@ class Installer {
     return true;
   }
 
-  std::string WithIwad(const fs::path& program) const {
-    return Shown(program.string()) + " -iwad " + Shown(found_.iwad.string());
+  bool LinkIwad() { return RemoveStaleLink() && MakeIwadLink(); }
+
+  bool RemoveStaleLink() {
+    const std::string& stale = found_.iwadLink.stale;
+    std::error_code error;
+    if (stale.empty()) return true;
+    if (!fs::remove(request_.directory / stale, error))
+      return Fail("cannot remove our link " + stale + ": " + error.message());
+    Say(stale, "removed: our link to the IWAD chosen before");
+    return true;
+  }
+
+  bool MakeIwadLink() {
+    const IwadLinkPlan& plan = found_.iwadLink;
+    if (plan.link.empty()) return true;
+    std::error_code error;
+    const fs::path link = request_.directory / plan.link;
+    const std::string what = "a link to " + Shown(plan.target.string());
+    if (fs::is_symlink(fs::symlink_status(link, error)) &&
+        fs::read_symlink(link, error) == plan.target) {
+      Say(plan.link, "unchanged: " + what);
+      return true;
+    }
+    const bool present = fs::exists(fs::symlink_status(link, error));
+    if (auto reason = ReplaceBySymlink(link, plan.target)) return Fail(reason);
+    Say(plan.link, (present ? "updated: " : "made: ") + what);
+    return true;
   }
 
   bool WriteLauncher() {
     if (found_.foreignDoom) return true;
-    return WriteScript(found_.doomO, found_.engine, WithIwad(found_.engine));
+    return WriteScript(found_.doomO, found_.engine, Shown(found_.engine.string()));
   }
 
   bool WriteSetup() {
@@ -231,7 +277,7 @@ class Installer {
       Say("SETUP.EXE", "not written: " + setupName + " is not installed");
       return true;
     }
-    return WriteScript(found_.setup, *setup, WithIwad(*setup));
+    return WriteScript(found_.setup, *setup, Shown(setup->string()));
   }
 
   bool LinkSerSetUp() {

@@ -1,21 +1,22 @@
 #include "host_setup/host_search.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
+#include "host_setup/any_case_entry.h"
 #include "host_setup/engine_kinds.h"
 #include "host_setup/wad_header.h"
+#include "state/iwad_names.h"
 
 namespace host_setup {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The IWADs in the order DOOM's own programs prefer them, Freedoom's after the game's.
-constexpr std::string_view kIwadNames[] = {"doom.wad",      "doom2.wad", "doom1.wad",
-                                           "plutonia.wad",  "tnt.wad",   "freedoom1.wad",
-                                           "freedoom2.wad", "freedm.wad"};
+// Freedoom's IWADs, looked for after the game's own.
+constexpr std::string_view kFreedoomNames[] = {"freedoom1.wad", "freedoom2.wad", "freedm.wad"};
 
 bool IsExecutableFile(const fs::path& path) {
   std::error_code error;
@@ -37,26 +38,6 @@ std::vector<fs::path> SplitList(const char* list) {
     if (colon == std::string_view::npos) return directories;
     rest.remove_prefix(colon + 1);
   }
-}
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
-// The entry of directory whose name is name in any letter case, an exact match first.
-std::optional<fs::path> EntryInAnyCase(const fs::path& directory, std::string_view name) {
-  std::error_code error;
-  if (fs::is_regular_file(directory / name, error)) return directory / name;
-  std::optional<fs::path> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    std::string entryName = entry.path().filename().string();
-    if (LowerAscii(entryName) == name && entry.is_regular_file(error) &&
-        (!found || entryName < found->filename().string()))
-      found = entry.path();
-  }
-  return found;
 }
 
 }  // namespace
@@ -90,9 +71,11 @@ std::optional<fs::path> FindAnyEngine(const SearchPlaces& places) {
 std::optional<fs::path> FindIwad(const fs::path& gameDirectory, const SearchPlaces& places) {
   std::vector<fs::path> directories = {gameDirectory};
   directories.insert(directories.end(), places.iwads.begin(), places.iwads.end());
+  std::vector<std::string_view> names(kIwadNames.begin(), kIwadNames.end());
+  names.insert(names.end(), std::begin(kFreedoomNames), std::end(kFreedoomNames));
   for (const fs::path& directory : directories)
-    for (std::string_view name : kIwadNames)
-      if (auto found = EntryInAnyCase(directory, name); found && IsIwadFile(*found))
+    for (std::string_view name : names)
+      if (auto found = FileInAnyCase(directory, name); found && IsIwadFile(*found))
         return fs::absolute(*found);
   return std::nullopt;
 }

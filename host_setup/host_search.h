@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> FindProgram(const std::string& name,
                                                  const SearchPlaces& places);
 // The first engine of kEngineKinds installed.
 std::optional<std::filesystem::path> FindAnyEngine(const SearchPlaces& places);
-// The game directory's own IWAD (DOOM.WAD, DOOM2.WAD, DOOM1.WAD, ... in any letter case), else
+// The game directory's own IWAD (kIwadNames, then Freedoom's, in any letter case), else
 // the first along the IWAD places.
 std::optional<std::filesystem::path> FindIwad(const std::filesystem::path& gameDirectory,
                                               const SearchPlaces& places);

@@ -13,8 +13,9 @@
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/own_directory.h"
-#include "platform/spawn/hosted/bound_child.h"
+#include "platform/exec/game_display.h"
 #include "platform/exec/host_program.h"
+#include "platform/spawn/hosted/bound_child.h"
 
 extern char** environ;
 
@@ -42,17 +43,6 @@ bool HasUserConfig() {
   struct stat st;
   std::string path = std::string(home) + "/.dosbox/dosbox-0.74-3.conf";
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// The host environment; without a display SDL's dummy driver, which otherwise might draw
-// DOSBox's screen into our terminal.
-std::vector<std::string> DosBoxEnvironment() {
-  std::vector<std::string> entries;
-  bool display = getenv("DISPLAY") != nullptr && *getenv("DISPLAY") != '\0';
-  for (char** e = environ; *e != nullptr; ++e)
-    if (display || std::string_view(*e).substr(0, 16) != "SDL_VIDEODRIVER=") entries.push_back(*e);
-  if (!display) entries.push_back("SDL_VIDEODRIVER=dummy");
-  return entries;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -86,13 +76,11 @@ spawn::RunResult RunCommand(const std::string& dosbox, const DosCommand& command
   std::vector<std::string> arguments = {dosbox};
   if (HasUserConfig()) arguments.push_back("-userconf");
   arguments.insert(arguments.end(), {"-conf", run.ConfigPath()});
-  std::vector<std::string> environment = DosBoxEnvironment();
   std::vector<char*> argv = Pointers(arguments);
-  std::vector<char*> envp = Pointers(environment);
   if (command.droppedWords > 0)
     Tell("A DOS command tail holds 126 characters: " + std::to_string(command.droppedWords) +
          (command.droppedWords == 1 ? " word was" : " words were") + " left out.");
-  spawn::RunResult result = exec::RunHostProgram(dosbox, argv.data(), envp.data(), tail);
+  spawn::RunResult result = exec::RunHostProgram(dosbox, argv.data(), environ, tail);
   bound.ChildEnded();
   return result;
 }
@@ -122,6 +110,7 @@ std::optional<spawn::RunResult> RunIfDosProgram(const std::string& hostPath, con
   std::string currentDir = drive::HostWorkingDirectory();
   DosCommand command = MakeDosCommand(hostPath, tail, currentDir);
   if (!command.refusal.empty()) return Refuse(command.refusal, kBadArguments);
+  if (!HasGameDisplay()) return Refuse(std::string(kNoDisplayLine), kAccessDenied);
   return RunCommand(dosbox, command, currentDir, tail);
 }
 

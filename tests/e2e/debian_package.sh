@@ -17,7 +17,7 @@ lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
 
 root="$e2e_tmp/root"
 dpkg -x "$deb" "$root"
-for program in vantor vantor2 command.com list.com vantor-setup vantor-sersetup; do
+for program in vantor vantor2 command.com list.com vantor-setup vantor-engine vantor-sersetup; do
   [ -x "$root/usr/lib/vantor/$program" ] || fail "/usr/lib/vantor/$program is missing"
 done
 # The launcher's last place to look for command.com, for a replay from a plain shell.
@@ -40,6 +40,8 @@ cmp -s "$game/DOOM.EXE" <(new_launcher "$stub") ||
   fail "DOOM.EXE is not the installed stub"
 [ "$(readlink "$game/SERSETUP.EXE")" = "$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-sersetup" ] ||
   fail "SERSETUP.EXE is not a link to the installed SerSetUp"
+grep -qF "exec '$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-engine' " "$game/DOOM_O.EXE" ||
+  fail "DOOM_O.EXE does not exec the installed vantor-engine: $(cat "$game/DOOM_O.EXE")"
 
 "$VANTOR_BIN_DIR/make_wad" "$game/INFO.WAD" --text "TITLE=info" >/dev/null
 printf 'Shown by the installed LIST.COM\r\n' >"$game/INFO.TXT"

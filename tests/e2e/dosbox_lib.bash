@@ -4,9 +4,10 @@ command -v nasm >/dev/null || fail "needs nasm (scripts/install-deps.sh installs
 [ -x /usr/bin/dosbox ] || command -v dosbox >/dev/null ||
   fail "needs dosbox (scripts/install-deps.sh installs it)"
 
-# No display, so the platform must choose SDL's dummy video driver itself; no sound device.
-unset DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
+# No display: SDL's dummy video driver, chosen here as a user runs DOS programs headless; no
+# sound device.
+unset DISPLAY WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export HOME="$e2e_tmp/home" TMPDIR="$e2e_tmp/tmp"
 mkdir -p "$HOME" "$TMPDIR"
 

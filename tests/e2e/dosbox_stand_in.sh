@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the platform hands DOSBox, seen by a stand-in `dosbox` on PATH that records it: the
 # user's configuration read first (only where there is one, and never changed) and ours after,
-# SDL's dummy video driver only without a display, the links on D: to the right files, and the
-# per-run directory gone once DOSBox has ended.
+# the user's own SDL video driver, no start at all without a display, the links on D: to the
+# right files, and the per-run directory gone once DOSBox has ended.
 source "$(dirname "$0")/engine_lib.bash"
 source "$(dirname "$0")/dosbox_lib.bash"
 require_programs command.com
@@ -36,7 +36,7 @@ run_stand_in() {
 }
 
 run_stand_in SDL_VIDEODRIVER=x11
-[ "$(cat "$record/env")" = "video=dummy" ] || fail "without a display: $(cat "$record/env")"
+[ "$(cat "$record/env")" = "video=x11" ] || fail "the user's driver: $(cat "$record/env")"
 [ "$(head -1 "$record/args")" = "-conf" ] || fail "-userconf without a user's configuration"
 [ "$(cat "$record/c")" = "$game" ] || fail "C: is $(cat "$record/c")"
 # The long host name, as a word, names the entry too; it reaches the program as its link on D:.
@@ -44,11 +44,25 @@ pattern='^C:\\TAILREC\.COM -file D:\\(A-LO~[^ ]*\.WAD) ATTACK\.WAD$'
 [[ $(grep '^C:' "$record/conf") =~ $pattern ]] || fail "the command line: $(cat "$record/conf")"
 [ "$(cat "$record/links")" = "${BASH_REMATCH[1]} -> $game/a-long-host-name.wad" ] ||
   fail "the links on D: $(cat "$record/links")"
-echo "ok: no display"
+echo "ok: the user's video driver"
 
-run_stand_in DISPLAY=:99
-[ "$(cat "$record/env")" = "video=unset" ] || fail "with a display: $(cat "$record/env")"
+for display in DISPLAY=:99 WAYLAND_DISPLAY=wayland-0; do
+  run_stand_in -u SDL_VIDEODRIVER "$display"
+  [ "$(cat "$record/env")" = "video=unset" ] || fail "with $display: $(cat "$record/env")"
+done
 echo "ok: a display"
+
+# Neither a display nor a driver chosen, and no console: one line, and DOSBox never starts.
+rm -rf "$record" && mkdir -p "$record"
+status=0
+(cd "$game" && env -u SDL_VIDEODRIVER PATH="$e2e_tmp/fake:$PATH" RECORD_DIR="$record" \
+  timeout 30 "$VANTOR_BIN_DIR/command.com" /C TAILREC x </dev/null >"$e2e_tmp/out" 2>&1) ||
+  status=$?
+grep -qxF "No display for the game: run it in a desktop session, or on a Linux console" \
+  "$e2e_tmp/out" || fail "no display: $(cat "$e2e_tmp/out")"
+[ ! -f "$record/args" ] || fail "DOSBox was started without a display"
+no_run_directory_left
+echo "ok: no display (status $status)"
 
 # Another version's file only: DOSBox would write a default file of its own beside it.
 mkdir -p "$HOME/.dosbox"

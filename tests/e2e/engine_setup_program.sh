@@ -1,32 +1,31 @@
 #!/usr/bin/env bash
-# S in a game directory set up by vantor-setup: the hand-off, command.com, SETUP.EXE and the
-# engine's own set-up program with the IWAD, run headless; its command line is read from /proc
-# and the program is ended by this test.
+# S and R in game directories set up by vantor-setup for each engine with a set-up program of
+# its own: the hand-off, command.com, SETUP.EXE or DOOM_O.EXE, vantor-engine and the engine's
+# program with the IWAD, run headless; each program's command line is read from /proc and the
+# program is ended by this test. R with chocolate-doom shows -dehlump and the PWAD's own .deh.
 source "$(dirname "$0")/engine_lib.bash"
 
-setup_program=/usr/games/chocolate-doom-setup
 iwad=/usr/share/games/doom/freedoom1.wad
-[ -x "$setup_program" ] && [ -f "$iwad" ] ||
-  fail "needs chocolate-doom and freedoom (scripts/install-deps.sh installs them)"
-require_programs vantor vantor2 command.com vantor-setup
-
-game="$e2e_tmp/game"
-"$VANTOR_BIN_DIR/vantor-setup" "$game" >"$e2e_tmp/setup.log" ||
-  fail "vantor-setup failed: $(cat "$e2e_tmp/setup.log")"
-game=$(cd "$game" && pwd -P)  # as /proc tells a working directory
-mkdir -p "$e2e_tmp/home"
+engines=(
+  "chocolate-doom|/usr/games/chocolate-doom-setup"
+  "crispy-doom|/usr/games/crispy-setup"
+)
+[ -f "$iwad" ] || fail "needs freedoom (scripts/install-deps.sh installs it)"
+require_programs vantor vantor2 command.com vantor-setup vantor-engine make_wad
+mkdir -p "$e2e_tmp/home/.local/share/chocolate-doom"
+echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.cfg"
 
 cat >"$e2e_tmp/run.sh" <<'SCRIPT'
 cd "$1" || exit 1
 vantor
 SCRIPT
 
-# The process this test's S started: the one working in the game directory under that name.
-setup_pid() {
-  local proc
+# The process this test started as PROGRAM: the one working in GAME under that name.
+program_pid() {
+  local game=$1 program=$2 proc
   for proc in /proc/[0-9]*; do
     [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$game" ] || continue
-    tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | head -1 | grep -qxF "$setup_program" &&
+    tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | head -1 | grep -qxF "$program" &&
       echo "${proc#/proc/}" && return 0
   done
   return 1
@@ -34,16 +33,67 @@ setup_pid() {
 started=""
 trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; e2e_cleanup' EXIT
 
-e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" SDL_VIDEODRIVER=dummy \
-  SDL_AUDIODRIVER=dummy -- "$e2e_tmp/run.sh" "$game"
-wait_for_screen "Run Doom Setup" 20
-e2e_keys s
-for ((i = 0; i < 200; i++)); do
-  started=$(setup_pid) && break
-  sleep 0.1
+# Presses KEYS in the front-end in GAME and sets words to PROGRAM's command line, '|' after each
+# word, once it runs: start_and_read GAME KEYS PROGRAM
+start_and_read() {
+  local game=$1 keys=$2 program=$3 i
+  e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" SDL_VIDEODRIVER=dummy \
+    SDL_AUDIODRIVER=dummy -- "$e2e_tmp/run.sh" "$game"
+  wait_for_screen "Run Doom Setup" 20
+  # shellcheck disable=SC2086 # the keys are tmux key names, one word each
+  e2e_keys $keys
+  started=""
+  for ((i = 0; i < 400; i++)); do
+    started=$(program_pid "$game" "$program") && break
+    sleep 0.05
+  done
+  [ -n "$started" ] || fail "$program did not start within 20s"
+  words=$(tr '\0' '|' <"/proc/$started/cmdline")
+  kill "$started"
+  started=""
+}
+
+for row in "${engines[@]}"; do
+  IFS='|' read -r engine setup_program <<<"$row"
+  [ -x "/usr/games/$engine" ] && [ -x "$setup_program" ] ||
+    fail "needs $engine and $setup_program (scripts/install-deps.sh installs them)"
+  game="$e2e_tmp/$engine"
+  "$VANTOR_BIN_DIR/vantor-setup" --engine "$engine" "$game" >"$e2e_tmp/setup.log" ||
+    fail "vantor-setup failed: $(cat "$e2e_tmp/setup.log")"
+  game=$(cd "$game" && pwd -P) # as /proc tells a working directory
+  start_and_read "$game" s "$setup_program"
+  [ "$words" = "$setup_program|-iwad|$iwad|" ] || fail "$engine: the set-up program got: $words"
+  echo "ok: S with $engine started $words"
 done
-[ -n "$started" ] || fail "the set-up program did not start within 20s"
-words=$(tr '\0' '|' <"/proc/$started/cmdline")
-[ "$words" = "$setup_program|-iwad|$iwad|" ] || fail "the set-up program got: $words"
-kill "$started"
-echo "ok: S started $words"
+
+game="$e2e_tmp/chocolate-doom"
+"$VANTOR_BIN_DIR/make_wad" "$game/DEHTEST.WAD" --text "TITLE=with a patch" >/dev/null
+printf 'Patch File for DeHackEd v3.0\n' >"$game/dehtest.deh"
+game=$(cd "$game" && pwd -P)
+start_and_read "$game" "Space r" /usr/games/chocolate-doom
+[[ $words == "/usr/games/chocolate-doom|-iwad|$iwad|-dehlump|-file|"*"DEHTEST.WAD|"* ]] ||
+  fail "R: chocolate-doom got: $words"
+[[ $words == *"|-deh|./dehtest.deh|" ]] || fail "R: no -deh for DEHTEST.WAD's patch: $words"
+echo "ok: R with chocolate-doom started $words"
+
+# Over SSH without X: no display, no console, no driver chosen. S and R say why and start
+# nothing, and the line stays on the terminal after the front-end.
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+cat >"$e2e_tmp/run_and_stay.sh" <<'SCRIPT'
+cd "$1" || exit 1
+vantor
+echo "the front-end ended"
+sleep 60
+SCRIPT
+for key in s r; do
+  e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" "HOME=$e2e_tmp/home" -- "$e2e_tmp/run_and_stay.sh" "$game"
+  wait_for_screen "Run Doom Setup" 20
+  e2e_keys "$key"
+  wait_for_screen "the front-end ended" 20
+  e2e_screen | grep -qxF "No display for the game: run it in a desktop session, or on a Linux console" ||
+    fail "$key: the line is not on the screen"
+  for program in /usr/games/chocolate-doom /usr/games/chocolate-doom-setup; do
+    ! program_pid "$game" "$program" >/dev/null || fail "$key started $program without a display"
+  done
+  echo "ok: $key without a display says why and starts nothing"
+done

@@ -21,8 +21,10 @@ using Lines = std::vector<std::string>;
 
 const fs::path kBin = VANTOR_BIN_DIR;
 
-std::string Script(const fs::path& program, const fs::path& iwad) {
-  return host_setup::LauncherScript(program.string(), iwad.string()).value();
+// Our script for the program, naming the IWAD link that vantor-setup made ("" for none).
+std::string Script(const fs::path& program, const std::string& iwadLink) {
+  return host_setup::LauncherScript((kBin / "vantor-engine").string(), program.string(), iwadLink)
+      .value();
 }
 
 // The delivered stub with a name in each of the first two slots.
@@ -63,10 +65,11 @@ TEST_F(GameDirectorySetup, WithDebiansEngineAndFreedoomInstalled) {
   EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
   EXPECT_TRUE(IsWritableProgram(Game("DOOM.EXE")));
   EXPECT_FALSE(fs::is_symlink(Game("DOOM.EXE"))) << "the front-end writes into it";
-  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script("/usr/games/chocolate-doom", freedoom));
-  EXPECT_EQ(FileBytes(Game("SETUP.EXE")), Script("/usr/games/chocolate-doom-setup", freedoom));
+  EXPECT_EQ(fs::read_symlink(Game("DOOM.WAD")), freedoom);
+  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script("/usr/games/chocolate-doom", "DOOM.WAD"));
+  EXPECT_EQ(FileBytes(Game("SETUP.EXE")), Script("/usr/games/chocolate-doom-setup", "DOOM.WAD"));
   EXPECT_EQ(fs::read_symlink(Game("SERSETUP.EXE")), kBin / "vantor-sersetup");
-  EXPECT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines.back(), Start());
 }
 
@@ -76,12 +79,12 @@ TEST_F(GameDirectorySetup, RunningAgainChangesNothingThatIsRight) {
   const auto first = Snapshot(Game(""));
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(Snapshot(Game("")), first);
-  EXPECT_EQ(lines,
-            (Lines{"DOOM.EXE: the launcher, unchanged",
-                   "DOOM_O.EXE: unchanged: " + engine.string() + " -iwad " + iwad.string(),
-                   "SETUP.EXE: unchanged: " + setup.string() + " -iwad " + iwad.string(),
-                   "SERSETUP.EXE: unchanged: a link to " + (kBin / "vantor-sersetup").string(),
-                   Start()}));
+  EXPECT_EQ(
+      lines,
+      (Lines{"DOOM.EXE: the launcher, unchanged", "DOOM.WAD: unchanged: a link to " + iwad.string(),
+             "DOOM_O.EXE: unchanged: " + engine.string(), "SETUP.EXE: unchanged: " + setup.string(),
+             "SERSETUP.EXE: unchanged: a link to " + (kBin / "vantor-sersetup").string(),
+             Start()}));
 }
 
 // Found by its DOS name, as the front-end finds it: in any letter case.
@@ -95,7 +98,7 @@ TEST_F(GameDirectorySetup, TheGamesOwnDoomExeBecomesDoomOExe) {
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), game);
     EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
-    EXPECT_EQ(Snapshot(Game("")).size(), 4u) << "nothing beside the four programs";
+    EXPECT_EQ(Snapshot(Game("")).size(), 5u) << "nothing beside the four programs and DOOM.WAD";
     EXPECT_EQ(lines[0], "DOOM_O.EXE: the game, renamed from DOOM.EXE");
     EXPECT_EQ(lines[1], "DOOM.EXE: the launcher, installed");
     ASSERT_EQ(Run(), 0) << "the renamed game is kept on the next run";
@@ -131,8 +134,8 @@ TEST_F(GameDirectorySetup, ForeignFilesAreKeptAndNamedUnlessForced) {
         << name;
   }
   ASSERT_EQ(Run({"--force"}), 0);
-  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, iwad));
-  EXPECT_EQ(FileBytes(Game("SETUP.EXE")), Script(setup, iwad));
+  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, "DOOM.WAD"));
+  EXPECT_EQ(FileBytes(Game("SETUP.EXE")), Script(setup, "DOOM.WAD"));
   EXPECT_EQ(fs::read_symlink(Game("SERSETUP.EXE")), kBin / "vantor-sersetup");
 }
 
@@ -203,9 +206,10 @@ TEST_F(GameDirectorySetup, WithoutAnEngineOrAnIwadNothingIsMade) {
 
 TEST_F(GameDirectorySetup, TheIwadIsTheDirectorysOwnInAnyCaseBeforeTheHosts) {
   InstallChocolate();
-  const fs::path own = root.Write("game/Doom2.Wad", host_setup_testing::WadBytes("IWAD", {"MAP01"}));
+  root.Write("game/Doom2.Wad", host_setup_testing::WadBytes("IWAD", {"MAP01"}));
   ASSERT_EQ(Run(), 0);
-  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, own));
+  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, "")) << "no link: it has its name";
+  EXPECT_EQ(Snapshot(Game("")).count("DOOM2.WAD"), 0u);
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "Doom2.Wad is a DOOM II-style IWAD: the warp grid's episodes then name maps "
                       "1 to 3 only."),
@@ -217,8 +221,8 @@ TEST_F(GameDirectorySetup, AnEngineWithoutASetUpProgramGetsNoSetupExe) {
   const fs::path dsda = InstallProgram("dsda-doom");
   ASSERT_EQ(Run(), 0);
   EXPECT_FALSE(fs::exists(Game("SETUP.EXE")));
-  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(dsda, root.path() / "wads/freedoom1.wad"));
-  EXPECT_EQ(lines[2], "SETUP.EXE: not written: dsda-doom has no set-up program of its own");
+  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(dsda, "DOOM.WAD"));
+  EXPECT_EQ(lines[3], "SETUP.EXE: not written: dsda-doom has no set-up program of its own");
 }
 
 // The DOS game runs in DOSBox: no engine or IWAD is looked for, its own programs stay.
@@ -251,7 +255,129 @@ TEST_F(GameDirectorySetup, AWindowsDoomExeIsRenamedButIsNoDosGame) {
   root.Write("game/DOOM.EXE", windows);
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), windows);
-  EXPECT_EQ(FileBytes(Game("SETUP.EXE")), Script(setup, iwad));
+  EXPECT_EQ(FileBytes(Game("SETUP.EXE")), Script(setup, "DOOM.WAD"));
+}
+
+// The IWAD chosen is reachable in the game directory under the name the front-end and
+// vantor-engine look for.
+TEST_F(GameDirectorySetup, TheIwadIsLinkedUnderTheNameTheGameLooksFor) {
+  InstallProgram("chocolate-doom");
+  struct Case {
+    const char* iwad;
+    std::vector<std::string> lumps;
+    bool inGame;  // the IWAD lies in the game directory itself
+    const char* link;
+    const char* target;  // relative to the IWAD places, or the name alone in the game directory
+  };
+  const Case cases[] = {
+      {"plutonia.wad", {"MAP01"}, false, "PLUTONIA.WAD", "wads/plutonia.wad"},
+      {"freedoom2.wad", {"MAP01"}, false, "DOOM2.WAD", "wads/freedoom2.wad"},
+      {"freedoom1.wad", {"E1M1"}, false, "DOOM.WAD", "wads/freedoom1.wad"},
+      {"freedoom2.wad", {"MAP01"}, true, "DOOM2.WAD", "freedoom2.wad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.iwad) + (c.inGame ? " in the game directory" : ""));
+    fs::remove_all(Game(""));
+    fs::remove_all(root.path() / "wads");
+    const fs::path file = c.inGame ? root.Write(std::string("game/") + c.iwad,
+                                                host_setup_testing::WadBytes("IWAD", c.lumps))
+                                   : InstallIwad(c.iwad, c.lumps);
+    ASSERT_EQ(Run({"--iwad=" + file.string()}), 0) << lines.back();
+    EXPECT_EQ(fs::read_symlink(Game(c.link)),
+              c.inGame ? fs::path(c.target) : root.path() / c.target);
+    EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(root.path() / "games/chocolate-doom", c.link));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        std::string(c.link) + ": made: a link to " +
+                            (c.inGame ? std::string(c.target) : (root.path() / c.target).string())),
+              lines.end());
+  }
+}
+
+TEST_F(GameDirectorySetup, OurOwnIwadLinkFollowsTheIwadChosen) {
+  InstallProgram("chocolate-doom");
+  const fs::path first = InstallIwad("freedoom1.wad", {"E1M1"});
+  const fs::path second = InstallIwad("freedoom2.wad", {"MAP01"});
+  const fs::path third = InstallIwad("ultimate.wad", {"E4M1"});
+  ASSERT_EQ(Run({"--iwad=" + first.string()}), 0);
+  ASSERT_EQ(Run({"--iwad=" + second.string()}), 0) << lines.back();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Game("DOOM.WAD"))));
+  EXPECT_EQ(fs::read_symlink(Game("DOOM2.WAD")), second);
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "DOOM.WAD: removed: our link to the IWAD chosen before"),
+            lines.end());
+  ASSERT_EQ(Run(), 0) << "without --iwad the directory's own IWAD, our link, is kept";
+  EXPECT_EQ(fs::read_symlink(Game("DOOM2.WAD")), second);
+  ASSERT_EQ(Run({"--iwad=" + first.string()}), 0);
+  ASSERT_EQ(Run({"--iwad=" + third.string()}), 0);
+  EXPECT_EQ(fs::read_symlink(Game("DOOM.WAD")), third);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Game("DOOM2.WAD"))));
+  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")),
+            Script(root.path() / "games/chocolate-doom", "DOOM.WAD"));
+}
+
+// A file under one of the names that vantor-setup did not make is never replaced or removed:
+// where it would be found before the IWAD chosen, nothing is changed at all.
+TEST_F(GameDirectorySetup, AUsersOwnIwadFileIsLeftAlone) {
+  InstallProgram("chocolate-doom");
+  const fs::path chosen = InstallIwad("freedoom2.wad", {"MAP01"});
+  struct Case {
+    const char* name;
+    const char* entry;  // the user's entry in the game directory
+    bool link;          // a symbolic link to `to` (else a file holding a PWAD)
+    std::string to;
+    int status;
+  };
+  const Case cases[] = {
+      {"an earlier name", "doom.wad", false, "", 1},
+      {"the same name", "DOOM2.WAD", false, "", 1},
+      {"a dangling link under the name", "DOOM2.WAD", true, "/nowhere.wad", 1},
+      {"the user's own link to the IWAD chosen", "Doom2.wad", true, chosen.string(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Game(""));
+    fs::create_directories(Game(""));
+    if (c.link)
+      fs::create_symlink(c.to, Game(c.entry));
+    else
+      root.Write(std::string("game/") + c.entry, host_setup_testing::WadBytes("PWAD", {"MAP01"}));
+    const auto before = Snapshot(Game(""));
+    ASSERT_EQ(Run({"--iwad=" + chosen.string()}), c.status);
+    EXPECT_EQ(Snapshot(Game(""))[c.entry], before.at(c.entry));
+    if (c.status != 0) {
+      EXPECT_EQ(Snapshot(Game("")), before) << "nothing changed";
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(c.entry), std::string::npos) << lines[0];
+    } else {
+      EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(root.path() / "games/chocolate-doom", ""));
+    }
+  }
+}
+
+// What a script says vantor-setup made counts only for a link under one of the five names: an
+// edited script never makes a user's file or anything outside the directory ours to remove.
+TEST_F(GameDirectorySetup, AScriptsRecordOfTheLinkNamesOnlyALinkOfTheGameDirectory) {
+  engine = InstallProgram("chocolate-doom");
+  const fs::path chosen = InstallIwad("freedoom2.wad", {"MAP01"});
+  const fs::path outside = root.Write("outside.wad", "a user's file");
+  fs::create_symlink(outside, root.path() / "victim");
+  for (const char* recorded : {"../victim", "DOOM.WAD"}) {
+    SCOPED_TRACE(recorded);
+    fs::remove_all(Game(""));
+    root.Write("game/DOOM_O.EXE", Script(engine, recorded));
+    if (std::string(recorded) == "DOOM.WAD")
+      root.Write("game/DOOM.WAD", host_setup_testing::WadBytes("IWAD", {"E1M1"}));
+    const auto before = Snapshot(Game(""));
+    const int status = Run({"--iwad=" + chosen.string()});
+    EXPECT_TRUE(fs::is_symlink(root.path() / "victim"));
+    if (std::string(recorded) == "DOOM.WAD") {
+      EXPECT_EQ(status, 1) << "the user's DOOM.WAD comes first";
+      EXPECT_EQ(Snapshot(Game("")), before);
+    } else {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, "DOOM2.WAD"));
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The launcher scripts run by /bin/sh: paths that a shell would take apart reach the engine
-// whole, and so does every word of the caller.
+// The launcher scripts run by /bin/sh and vantor-engine: paths that a shell would take apart
+// reach the engine whole, and so does every word of the caller.
 #include "host_setup/launcher_script.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,20 @@ using testing_support::Values;
 
 TEST(LauncherScript, ReadsBackTheProgramItStartsAndOnlyFromOurScripts) {
   const std::string awkward = "/opt/it's a $HOME `date` \\ \"dir\"/chocolate-doom";
-  EXPECT_EQ(host_setup::LaunchedProgram(host_setup::LauncherScript(awkward, "/x.wad").value()), awkward);
-  EXPECT_EQ(host_setup::LauncherScript("/a\nb", "/x.wad"), std::nullopt);
-  EXPECT_EQ(host_setup::LauncherScript("/a", "/x\n.wad"), std::nullopt);
+  const std::string starter = "/usr/lib/it's/vantor-engine";
+  for (const char* link : {"", "DOOM2.WAD"}) {
+    const std::string script = host_setup::LauncherScript(starter, awkward, link).value();
+    EXPECT_EQ(host_setup::LaunchedProgram(script), awkward) << link;
+    EXPECT_EQ(host_setup::MadeIwadLink(script).value_or(""), link);
+  }
+  const std::string before =
+      "#!/bin/sh\n# Written by vantor-setup; it passes every word on unchanged.\nexec "
+      "'/usr/games/crispy-doom' -iwad '/x.wad' \"$@\"\n";
+  EXPECT_EQ(host_setup::LaunchedProgram(before), "/usr/games/crispy-doom") << "a script set up before";
+  EXPECT_EQ(host_setup::MadeIwadLink(before), std::nullopt);
+  EXPECT_EQ(host_setup::LauncherScript("/a\nb", "/x", ""), std::nullopt);
+  EXPECT_EQ(host_setup::LauncherScript("/a", "/x\n", ""), std::nullopt);
+  EXPECT_EQ(host_setup::LauncherScript("/a", "/x", "DOOM.WAD\n"), std::nullopt);
   for (const char* foreign : {"", "#!/bin/sh\nexec '/usr/games/chocolate-doom' \"$@\"\n",
                               "#!/bin/sh\n# Written by vantor-setup; it passes every word on "
                               "unchanged.\nexec /unquoted \"$@\"\n"})
@@ -44,16 +55,26 @@ TEST_F(AwkwardPaths, ReachTheEngineWholeWithTheCallersWords) {
   ASSERT_EQ(Run({"--iwad=" + iwad.string()}), 0);
   const fs::path record = root.path() / "record";
   Environment env;
-  env.Set("RECORD_FILE", record.string());
-  for (const char* script : {"DOOM_O.EXE", "SETUP.EXE"}) {
-    SCOPED_TRACE(script);
+  env.Set("RECORD_FILE", record.string()).Set("SDL_VIDEODRIVER", "dummy");
+  testing_support::ScopedCurrentDirectory inGame(Game(""));
+  const std::string realIwad = fs::canonical(iwad).string();
+  const std::vector<std::string> words = {"-file", "a b.wad", "$HOME", "`x`", "'"};
+  struct Case {
+    const char* script;
+    std::vector<std::string> head;  // what vantor-engine puts before the caller's words
+  };
+  for (const Case& c : {Case{"DOOM_O.EXE", {"-iwad", realIwad, "-dehlump"}},
+                        Case{"SETUP.EXE", {"-iwad", realIwad}}}) {
+    SCOPED_TRACE(c.script);
     fs::remove(record);
-    RunArguments({Game(script).string(), "-file", "a b.wad", "$HOME", "`x`", "'"}, env);
+    std::vector<std::string> arguments = {Game(c.script).string()};
+    arguments.insert(arguments.end(), words.begin(), words.end());
+    RunArguments(arguments, env);
     auto records = ReadRecords(record);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(Values(records[0], "arg"),
-              (std::vector<std::string>{"-iwad", iwad.string(), "-file", "a b.wad", "$HOME", "`x`",
-                                        "'"}));
+    std::vector<std::string> expected = c.head;
+    expected.insert(expected.end(), words.begin(), words.end());
+    EXPECT_EQ(Values(records[0], "arg"), expected);
   }
   EXPECT_FALSE(fs::exists(root.path() / "hit")) << "nothing of a path ran as a command";
 }

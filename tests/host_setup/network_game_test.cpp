@@ -111,7 +111,8 @@ class SerSetUpRun : public ::testing::Test {
     return testing_support::ReadRecords(dir_.path() / "record");
   }
   void WriteLauncherFor(const std::string& engine) const {
-    dir_.Write("DOOM_O.EXE", host_setup::LauncherScript(engine, "/x/doom.wad").value());
+    dir_.Write("DOOM_O.EXE",
+               host_setup::LauncherScript("/usr/lib/vantor/vantor-engine", engine, "DOOM.WAD").value());
   }
 
   testing_support::TempDir dir_;

@@ -37,7 +37,10 @@ TEST_F(SetupProgram, TakesItsOptionsInBothSpellings) {
     fs::remove_all(Game(""));
     ASSERT_EQ(RunProgram(arguments), 0) << arguments[0];
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")),
-              host_setup::LauncherScript(engine.string(), iwad.string()).value());
+              host_setup::LauncherScript((fs::canonical(VANTOR_BIN_DIR) / "vantor-engine").string(),
+                                     engine.string(), "TNT.WAD")
+                  .value());
+    EXPECT_EQ(fs::read_symlink(Game("TNT.WAD")), iwad);
     EXPECT_EQ(FileBytes(Game("DOOM.EXE")), host_setup_testing::NewLauncher());
     EXPECT_EQ(fs::read_symlink(Game("SERSETUP.EXE")),
               fs::canonical(VANTOR_BIN_DIR) / "vantor-sersetup");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "platform/base/dos_error.h"
 #include "platform/dos_exec.h"
 #include "platform/dos_find.h"
 #include "platform/base/text_string.h"
@@ -42,6 +45,21 @@ TEST(RefusedExecTest, RefusalsLeaveTheirResultCodes) {
     EXPECT_EQ(errors.empty(), c.dosError == 2) << c.program << c.tail << ": " << errors;
   }
   EXPECT_FALSE(dir.Exists("OUT.TXT"));
+}
+
+// Without a display DOSBox would open no window and sit there unseen; a driver the user chose
+// is theirs to keep (the end-to-end stand-in shows that it reaches DOSBox).
+TEST(RefusedExecTest, NoDisplayStartsNoDosBox) {
+  testing_support::TempDir dir;
+  testing_support::ScopedCurrentDirectory cwd(dir.path());
+  dir.Write("PROBE.COM", "\xc3");
+  ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr) << "never a Linux console";
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  testing::internal::CaptureStderr();
+  dos::Exec("PROBE.COM", "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "No display for the game: run it in a desktop session, or on a Linux console\n");
+  EXPECT_EQ(dos::DosError(), dos::kAccessDenied);
 }
 
 }  // namespace

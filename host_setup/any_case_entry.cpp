@@ -1,0 +1,54 @@
+#include "host_setup/any_case_entry.h"
+
+#include <string>
+
+#include "state/iwad_names.h"
+
+namespace host_setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+bool IsPlainFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::optional<fs::path> FileInAnyCase(const fs::path& directory, std::string_view name) {
+  for (const std::string& spelling : {std::string(name), UpperAscii(name), LowerAscii(name)})
+    if (IsPlainFile(directory / spelling)) return directory / spelling;
+  const std::string wanted = LowerAscii(name);
+  std::optional<fs::path> found;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
+    const std::string entryName = entry.path().filename().string();
+    if (LowerAscii(entryName) == wanted && IsPlainFile(entry.path()) &&
+        (!found || entryName < found->filename().string()))
+      found = entry.path();
+  }
+  return found;
+}
+
+std::optional<fs::path> GameIwad(const fs::path& directory) {
+  for (std::string_view name : kIwadNames)
+    if (std::optional<fs::path> found = FileInAnyCase(directory, name)) return found;
+  return std::nullopt;
+}
+
+}  // namespace host_setup
