@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/machine/device.h"
+#include "platform/base/dos_error.h"
 #include "platform/dosbox/dos_command.h"
 #include "platform/dosbox/program_kind.h"
 #include "platform/dosbox/report.h"
@@ -15,6 +15,7 @@
 #include "platform/drive/own_directory.h"
 #include "platform/exec/game_display.h"
 #include "platform/exec/host_program.h"
+#include "platform/machine/device.h"
 #include "platform/spawn/hosted/bound_child.h"
 
 extern char** environ;
@@ -23,9 +24,9 @@ namespace platform::dosbox {
 namespace {
 
 using dos::kAccessDenied;
+using dos::kBadEnvironment;
+using dos::kBadFormat;
 using dos::kFileNotFound;
-constexpr uint16_t kBadArguments = 10;
-constexpr uint16_t kNotExecutable = 11;
 
 std::vector<std::string> DosBoxSearchDirs() {
   std::vector<std::string> dirs;
@@ -102,14 +103,14 @@ std::optional<spawn::RunResult> RunIfDosProgram(const std::string& hostPath, con
   if (kind == ProgramKind::kHost) return {};
   std::string name = Quoted(hostPath.substr(hostPath.rfind('/') + 1));
   if (kind == ProgramKind::kWindows)
-    return Refuse(name + " is a Windows program; only DOS programs can be run.", kNotExecutable);
+    return Refuse(name + " is a Windows program; only DOS programs can be run.", kBadFormat);
   std::string dosbox = FindExecutable("dosbox", DosBoxSearchDirs());
   if (dosbox.empty())
     return Refuse("The DOS program " + name + " needs DOSBox; install the dosbox package.",
                   kFileNotFound);
   std::string currentDir = drive::HostWorkingDirectory();
   DosCommand command = MakeDosCommand(hostPath, tail, currentDir);
-  if (!command.refusal.empty()) return Refuse(command.refusal, kBadArguments);
+  if (!command.refusal.empty()) return Refuse(command.refusal, kBadEnvironment);
   if (!HasGameDisplay()) return Refuse(std::string(kNoDisplayLine), kAccessDenied);
   return RunCommand(dosbox, command, currentDir, tail);
 }

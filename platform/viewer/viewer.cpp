@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/dos_error.h"
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/machine/device.h"
-#include "platform/base/dos_error.h"
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
-#include "platform/base/text_string.h"
+#include "platform/machine/device.h"
 #include "platform/viewer/text_file.h"
 #include "platform/viewer/text_rows.h"
 
@@ -140,7 +140,7 @@ void RunViewer(const Text& fileName) {
   rows.Reach(pageRows);
   // A file that cannot be read from its start says so, as one that cannot be opened does.
   if (rows.Complete() && rows.KnownRows() == 0 && file.ReadFailed())
-    return ShowFailure(FailureLine(fileName, 5));
+    return ShowFailure(FailureLine(fileName, dos::kAccessDenied));
   std::vector<std::string> page(pageRows);
   std::optional<size_t> top = 0;
   while (top) {
