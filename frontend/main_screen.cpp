@@ -2,21 +2,21 @@
 
 #include <array>
 
+#include "frontend/slots.h"
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
-#include "screen/glyph_text.h"
+#include "screen/glyphs.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
 
 namespace {
 
-constexpr uint8_t kHorizontal = 196;
 constexpr uint8_t kLowerHalf = 220;
 constexpr uint8_t kSettingsWidth = 25;
 
@@ -35,17 +35,17 @@ const ColourScheme& Colours() {
 
 // The current entry's marker, in light red.
 Text Marker() {
-  return Code(kLightRedCode) + Text::Char(kHorizontal) + ">";
+  return Code(kLightRedCode) + kRowMarker;
 }
 
 // A black rule on the background that is current when the colour text starts.
 Text BlackRule(uint8_t width) {
-  return Code(kBlackCode) + RepeatChar(kHorizontal, width);
+  return Code(kBlackCode) + RepeatChar(kHorizontalBar, width);
 }
 
 // The same rule one line further down.
 Text BlackRuleBelow(uint8_t width) {
-  return Code(kBlackCode) + Code(kLineEndCode) + RepeatChar(kHorizontal, width);
+  return Code(kBlackCode) + Code(kLineEndCode) + RepeatChar(kHorizontalBar, width);
 }
 
 void WriteCentred(uint8_t row, const Text& text) {
@@ -126,17 +126,6 @@ void DrawNormalSettingsPanel() {
   WriteSettingLine("  SoundFx : " + YesNo(normal.SoundFx != 0));
   WriteSettingLine("  MusiC   : " + YesNo(normal.Music != 0));
   WriteSettingLine("  Sound   : " + YesNo(normal.Sound != 0));
-}
-
-// A cell read from the stub may hold any byte, so the names are drawn as glyphs: the console's
-// codes would move the writing out of the cell and scroll the panel.
-void DrawSlotNames() {
-  crt::Window(1, 5, 25, 14);
-  SetColours(kWhite, kDarkGrey);
-  for (uint8_t n = 1; n <= 9; ++n) {
-    crt::GotoXY(8, n);
-    WriteGlyphs(SlotTexts[n]);
-  }
 }
 
 }  // namespace

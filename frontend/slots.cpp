@@ -4,6 +4,8 @@
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/glyph_text.h"
+#include "screen/glyphs.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "screen/window_state.h"
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kMarkerColumn = 2;
 constexpr uint8_t kNameColumn = 8;
 
 void EnterSlotWindow() {
@@ -32,11 +33,21 @@ void RememberSelectedAsMatch(uint8_t selectedRow) {
 }
 
 void DrawMarker(const Text& marker) {
-  crt::GotoXY(kMarkerColumn, CurrentSlot);
+  crt::GotoXY(kRowMarkerColumn, CurrentSlot);
   crt::Write(marker);
 }
 
 }  // namespace
+
+// A cell read from the stub may hold any byte, so the names are drawn as glyphs: the console's
+// codes would move the writing out of the cell and scroll the panel.
+void DrawSlotNames() {
+  EnterSlotWindow();
+  for (uint8_t n = 1; n <= 9; ++n) {
+    crt::GotoXY(kNameColumn, n);
+    WriteGlyphs(SlotTexts[n]);
+  }
+}
 
 void SetSlot(bool clear) {
   Text& slot = SlotTexts[CurrentSlot];
@@ -60,12 +71,12 @@ void MoveSlotCursor(bool right) {
   WindowState saved = nullptr;
   SaveWindowState(saved);
   EnterSlotWindow();
-  DrawMarker("  ");
+  DrawMarker(kNoRowMarker);
   if (right)
     CurrentSlot = CurrentSlot >= 9 ? 1 : static_cast<uint8_t>(CurrentSlot + 1);
   else
     CurrentSlot = CurrentSlot <= 1 ? 9 : static_cast<uint8_t>(CurrentSlot - 1);
   SetColours(kLightRed, kDarkGrey);
-  DrawMarker(Text("\xC4>"));
+  DrawMarker(kRowMarker);
   RestoreWindowState(saved);
 }

@@ -1,7 +1,8 @@
 // Framed boxes that become the window.
+#include "screen/boxes.h"
+
 #include "platform/console.h"
 #include "screen/colour_text.h"
-#include "screen/boxes.h"
 #include "screen/video_services.h"
 
 namespace {
@@ -27,20 +28,20 @@ void WriteBottomRow(uint8_t bottomLeft, uint8_t horizontal, uint8_t bottomRight,
 // draws nothing and leaves the window be: the console would refuse the box's window and the
 // frame would land in whatever window was current.
 void DrawBox(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t fg, uint8_t bg,
-             uint8_t topLeft, uint8_t horizontal, uint8_t topRight, uint8_t vertical,
-             uint8_t bottomRight, uint8_t bottomLeft) {
+             const BoxStyle& style) {
   if (x2 <= x1 || y2 <= y1 || x1 < 1 || y1 < 1 || x2 > 80 || y2 > crt::ScreenHeight()) return;
   const unsigned width = x2 - x1 - 1u;
   const unsigned height = y2 - y1 - 1u;
   crt::Window(x1, y1, x2, y2);
   SetColours(fg, bg);
-  WriteFrameRow(topLeft, horizontal, topRight, width);
-  for (unsigned row = 0; row < height; ++row) WriteFrameRow(vertical, 255, vertical, width);
-  WriteBottomRow(bottomLeft, horizontal, bottomRight, width);
+  WriteFrameRow(style.topLeft, style.horizontal, style.topRight, width);
+  for (unsigned row = 0; row < height; ++row)
+    WriteFrameRow(style.vertical, 255, style.vertical, width);
+  WriteBottomRow(style.bottomLeft, style.horizontal, style.bottomRight, width);
   crt::Window(static_cast<uint8_t>(x1 + 1), static_cast<uint8_t>(y1 + 1),
               static_cast<uint8_t>(x2 - 1), static_cast<uint8_t>(y2 - 1));
 }
 
 void DrawSingleBox(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8_t fg, uint8_t bg) {
-  DrawBox(x1, y1, x2, y2, fg, bg, 218, 196, 191, 179, 217, 192);
+  DrawBox(x1, y1, x2, y2, fg, bg, kSingleLineBox);
 }

@@ -4,6 +4,7 @@
 #include "screen/colour_text.h"
 #include "screen/colours.h"
 #include "screen/glyph_text.h"
+#include "screen/glyphs.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "screen/window_state.h"
@@ -12,11 +13,10 @@
 namespace {
 
 constexpr uint8_t kPanelBack = kDarkGrey;
-constexpr uint8_t kMarkerColumn = 2;
 constexpr uint8_t kSummaryColumn = 8;
 
 void WriteMarker(uint8_t entry, const Text& marker, uint8_t colour) {
-  crt::GotoXY(kMarkerColumn, entry);
+  crt::GotoXY(kRowMarkerColumn, entry);
   SetColours(colour, kPanelBack);
   crt::Write(marker);
 }
@@ -46,9 +46,10 @@ void NetEntrySummary(uint8_t entry, uint8_t colour) {
   WindowState saved = nullptr;
   SaveWindowState(saved);
   crt::Window(55, 18, 80, 22);
-  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5) WriteMarker(CurrentNetEntry, "  ", kWhite);
+  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5)
+    WriteMarker(CurrentNetEntry, kNoRowMarker, kWhite);
   CurrentNetEntry = entry;
-  WriteMarker(CurrentNetEntry, Text::Char(196) + ">", kLightRed);
+  WriteMarker(CurrentNetEntry, kRowMarker, kLightRed);
   WriteSummaryLine(CurrentNetEntry, colour);
   RestoreWindowState(saved);
 }

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/glyphs.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
-#include "screen/boxes.h"
 #include "screen/window_state.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr uint8_t kTextColumn = 4;
 
 // The prefixes are colour-coded texts: the check mark in yellow, then the colour of the item's
 // text.
-constexpr uint8_t kCheckMark = 251;
 constexpr uint8_t kMarkedOpening[] = {kYellowCode, ' ', kCheckMark, ' ', kLightMagentaCode};
 constexpr uint8_t kMarkedAfterSpace[] = {kYellowCode, ' ', kCheckMark, ' ', kLightCyanCode};
 constexpr uint8_t kUnmarkedAfterSpace[] = {' ', ' ', ' ', kLightMagentaCode};

@@ -1,13 +1,14 @@
 #include "settings/warp_grid.h"
 
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/glyphs.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
 #include "settings/key_legend.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr uint8_t kEpisodes = 3, kLevels = 9;
-constexpr uint8_t kCheckMark = 251;
 
 uint8_t EpisodeOf(uint8_t cell) {
   return cell % 16;

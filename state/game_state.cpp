@@ -1,11 +1,18 @@
 #include "state/game_state.h"
 
+#include "state/nightmare_codes.h"
+
 Text GameDirectory;
 
 namespace {
-// The codes that the loaded skill glyphs draw as the dripping word.
-constexpr uint8_t kNightmareCodes[] = {0, 1, 2, 3, 4, 14, 15, 16, 17};
-static_assert(sizeof(kNightmareCodes) == 9);
+
+constexpr Text Codes(GlyphRange range) {
+  Text codes;
+  for (unsigned code = range.first; code <= range.last; ++code)
+    codes.Append(static_cast<uint8_t>(code));
+  return codes;
+}
+
 }  // namespace
 
 constexpr Text SkillNames[5] = {
@@ -13,7 +20,7 @@ constexpr Text SkillNames[5] = {
     "Not Too Rough",
     "Hurt Me PlenTy",
     "ULtraVioLence",
-    Text(kNightmareCodes, sizeof(kNightmareCodes)),
+    Codes(kNightmareLow) + Codes(kNightmareHigh),
 };
 static_assert(sizeof(SkillNames) / sizeof(SkillNames[0]) == 5);
 
