@@ -6,13 +6,14 @@
 #include "frontend/endoom.h"
 #include "frontend/pwad_info.h"
 #include "frontend/slots.h"
+#include "platform/base/ascii_case.h"
 #include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/text_ops.h"
-#include "settings/net_summary.h"
 #include "settings/net_entry_editor.h"
+#include "settings/net_summary.h"
 #include "settings/normal_settings_panel.h"
 #include "settings/serial_batch.h"
 #include "state/front_end_state.h"
@@ -59,7 +60,7 @@ constexpr KeyAction kKeyTable[] = {
 static_assert(std::size(kKeyTable) == 21);
 
 uint8_t DispatchCode(uint8_t code) {
-  return code >= 'a' && code <= 'z' ? static_cast<uint8_t>(code - 'a' + 'A') : code;
+  return UpperAscii(code);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frontend/slots.h"
 
 #include "frontend/catalogue.h"
+#include "platform/base/ascii_case.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
@@ -24,7 +25,7 @@ void EnterSlotWindow() {
 // entry takes its place, as long as it is in view.
 void RememberSelectedAsMatch(uint8_t selectedRow) {
   const Text& remembered = CatalogueAt(MatchRecord.entry).name;
-  bool other = !(UpperCase(remembered) == UpperCase(CatalogueAt(SelectedEntry).name));
+  bool other = !(UpperAscii(remembered) == UpperAscii(CatalogueAt(SelectedEntry).name));
   if (MatchRecord.entry != 0 && other && MatchRecord.row >= 1 && MatchRecord.row <= LastRow) {
     crt::GotoXY(MatchRecord.column, static_cast<uint8_t>(MatchRecord.row));
     DrawCatalogueEntry(MatchRecord.entry, false, true);

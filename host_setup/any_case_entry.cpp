@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/text_string.h"
 #include "state/iwad_names.h"
 
 namespace host_setup {
@@ -9,26 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 bool IsPlainFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
 
 }  // namespace
-
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 std::optional<fs::path> FileInAnyCase(const fs::path& directory, std::string_view name) {
   for (const std::string& spelling : {std::string(name), UpperAscii(name), LowerAscii(name)})

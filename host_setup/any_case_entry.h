@@ -9,7 +9,6 @@
 
 namespace host_setup {
 
-std::string UpperAscii(std::string_view text);
 // A plain file (through a link) of the directory whose name is name in any ASCII letter case.
 std::optional<std::filesystem::path> FileInAnyCase(const std::filesystem::path& directory,
                                                    std::string_view name);

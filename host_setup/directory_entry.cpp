@@ -2,6 +2,7 @@
 
 #include "host_setup/host_files.h"
 #include "host_setup/launcher_script.h"
+#include "platform/base/text_string.h"
 #include "stub/stored_field.h"
 
 namespace host_setup {
@@ -9,12 +10,6 @@ namespace host_setup {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 fs::path EntryInAnyCase(const fs::path& directory, const std::string& name) {
   std::error_code error;

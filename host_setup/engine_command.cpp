@@ -4,6 +4,7 @@
 
 #include "host_setup/any_case_entry.h"
 #include "host_setup/engine_kinds.h"
+#include "platform/base/text_string.h"
 #include "state/iwad_names.h"
 
 namespace host_setup {
@@ -11,19 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The engines match their options in any letter case.
-bool IsOption(const std::string& word, std::string_view option) {
-  return std::equal(word.begin(), word.end(), option.begin(), option.end(),
-                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
-}
-
-// Each word that follows a -file up to the next option.
+// Each word that follows a -file up to the next option; the engines match their options in any
+// letter case.
 std::vector<fs::path> PwadsGiven(const std::vector<std::string>& words) {
   std::vector<fs::path> pwads;
   bool inFiles = false;
   for (const std::string& word : words) {
     if (word.starts_with("-"))
-      inFiles = IsOption(word, "-file");
+      inFiles = LowerAscii(word) == "-file";
     else if (inFiles)
       pwads.emplace_back(word);
   }
@@ -51,7 +47,7 @@ std::vector<std::string> Patches(const fs::path& gameDirectory,
 void AddPatches(std::vector<std::string>& command, const std::vector<std::string>& patches) {
   if (patches.empty()) return;
   auto deh = std::find_if(command.begin(), command.end(),
-                          [](const std::string& word) { return IsOption(word, "-deh"); });
+                          [](const std::string& word) { return LowerAscii(word) == "-deh"; });
   if (deh == command.end()) deh = command.insert(command.end(), "-deh");
   command.insert(deh + 1, patches.begin(), patches.end());
 }

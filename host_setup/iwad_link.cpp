@@ -5,6 +5,7 @@
 #include "host_setup/any_case_entry.h"
 #include "host_setup/host_files.h"
 #include "host_setup/wad_header.h"
+#include "platform/base/text_string.h"
 #include "state/iwad_names.h"
 
 namespace host_setup {

@@ -2,18 +2,10 @@
 
 #include <string_view>
 
+#include "platform/base/text_string.h"
+
 namespace host_setup {
 namespace {
-
-bool Is(std::string_view word, std::string_view option) {
-  if (word.size() != option.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    char a = word[i], b = option[i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
-}
 
 // A small decimal number, or 0 for anything else.
 int SmallNumber(std::string_view word) {
@@ -32,20 +24,22 @@ SerialGame ReadSerialLine(const std::vector<std::string>& words) {
   SerialGame game;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
+    // SerSetUp's line takes its options in any letter case.
+    const std::string option = LowerAscii(word);
     const bool valueFollows = i + 1 < words.size();
-    if (Is(word, "-skill") && valueFollows) {
+    if (option == "-skill" && valueFollows) {
       game.skill = SmallNumber(words[++i]);
-    } else if (Is(word, "-episode") && valueFollows) {
+    } else if (option == "-episode" && valueFollows) {
       game.episode = SmallNumber(words[++i]);
-    } else if (Is(word, "-deathmatch")) {
+    } else if (option == "-deathmatch") {
       game.deathmatch = true;
-    } else if (Is(word, "-respawn")) {
+    } else if (option == "-respawn") {
       game.respawn = true;
-    } else if (Is(word, "-nomonsters")) {
+    } else if (option == "-nomonsters") {
       game.noMonsters = true;
-    } else if (Is(word, "-answer")) {
+    } else if (option == "-answer") {
       game.answer = true;
-    } else if (Is(word, "-dial")) {
+    } else if (option == "-dial") {
       game.dial = true;
       if (valueFollows) game.address = words[++i];
     } else {

@@ -3,14 +3,6 @@
 
 #include <cstdint>
 
-Text UpperCase(const Text& text) {
-  Text upper = text;
-  for (unsigned i = 0; i < upper.size(); ++i) {
-    if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<uint8_t>(upper[i] - 'a' + 'A');
-  }
-  return upper;
-}
-
 Text NumberToText(int32_t n) {
   // Counted in 64 bits so that the most negative value has a magnitude too.
   int64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;

@@ -4,7 +4,6 @@
 
 #include "platform/base/text.h"
 
-Text UpperCase(const Text& text);
 Text NumberToText(int32_t n);
 int32_t TextToNumber(const Text& text);
 Text YesNo(bool flag);

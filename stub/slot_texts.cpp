@@ -1,15 +1,12 @@
 #include "stub/slot_texts.h"
 
+#include "platform/base/ascii_case.h"
+
 namespace {
 
 void RemoveSpaces(SlotText& slot) {
   for (int space = slot.FindChar(' '); space >= 0; space = slot.FindChar(' '))
     slot.Delete(static_cast<unsigned>(space), 1);
-}
-
-void UpperCase(SlotText& slot) {
-  for (unsigned i = 0; i < slot.size(); ++i)
-    if (slot[i] >= 'a' && slot[i] <= 'z') slot[i] = static_cast<uint8_t>(slot[i] - 'a' + 'A');
 }
 
 void SkipSeparator(dos::File& stub) {
@@ -29,7 +26,7 @@ void ReadSlots(dos::File& stub, SlotList& slots) {
     SkipSeparator(stub);
     dos::IoResult();
     RemoveSpaces(slot);
-    UpperCase(slot);
+    slot = UpperAscii(slot);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Conversions between the DOS programs' Text and host strings, for hosted code and tests.
+// Conversions between the DOS programs' Text and host strings, and host strings' ASCII case,
+// for hosted code and tests.
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "platform/base/ascii_case.h"
 #include "platform/base/text.h"
 
 inline std::string ToString(const Text& t) {
@@ -15,4 +17,15 @@ inline Text ToText(std::string_view s) {
 // Lets test failures show a Text.
 inline std::ostream& operator<<(std::ostream& out, const Text& t) {
   return out << '"' << ToString(t) << '"';
+}
+
+inline std::string UpperAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = UpperAscii(c);
+  return out;
+}
+inline std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = LowerAscii(c);
+  return out;
 }

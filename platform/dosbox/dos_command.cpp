@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/base/text_string.h"
 #include "platform/dosbox/dosbox_names.h"
 #include "platform/dosbox/report.h"
 #include "platform/dosbox/serial_link.h"
@@ -11,12 +12,9 @@
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
 #include "platform/spawn/command_tail.h"
-#include "platform/base/text_string.h"
 
 namespace platform::dosbox {
 namespace {
-
-using drive::UpperAscii;
 
 // A drive or a backslash makes a word a path; a leading "/" starts a DOS switch, not a host path.
 bool IsDosPath(std::string_view word) {

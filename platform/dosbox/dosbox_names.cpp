@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/dos_name.h"
 
 namespace platform::dosbox {
@@ -17,7 +18,7 @@ std::string_view BaseOf(std::string_view dosName) {
 bool IsDeviceName(std::string_view dosName) {
   constexpr std::array<std::string_view, 6> kNamed = {"CON", "NUL",    "AUX",
                                                       "PRN", "CLOCK$", "EMMXXXX0"};
-  std::string base = drive::UpperAscii(BaseOf(dosName));
+  std::string base = UpperAscii(BaseOf(dosName));
   bool numbered = base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
                   base[3] >= '1' && base[3] <= '9';
   return numbered || std::find(kNamed.begin(), kNamed.end(), base) != kNamed.end();

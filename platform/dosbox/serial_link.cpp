@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/base/text_string.h"
 #include "platform/dosbox/report.h"
 #include "platform/drive/dos_name.h"
 
@@ -46,7 +47,7 @@ std::string NullModemPeer() {
 }  // namespace
 
 bool IsSerialSetUp(const std::string& programDosName) {
-  std::string upper = drive::UpperAscii(programDosName);
+  std::string upper = UpperAscii(programDosName);
   return upper.substr(0, upper.find('.')) == "SERSETUP";
 }
 
@@ -62,7 +63,7 @@ std::string SerialPortLine(std::vector<std::string>& words, unsigned tcpPort) {
   unsigned com = 1;
   bool modem = false;
   for (size_t i = 0; i < words.size(); ++i) {
-    std::string upper = drive::UpperAscii(words[i]);
+    std::string upper = UpperAscii(words[i]);
     if (auto port = ComPort(upper)) com = *port;
     if (upper == "-ANSWER") modem = true;
     if (upper != "-DIAL") continue;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_watch.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
@@ -22,7 +23,7 @@ const DirectoryEntry* DirectoryListing::FindByHostName(std::string_view hostName
 }
 
 const DirectoryEntry* DirectoryListing::FindByDosName(std::string_view dosName) const {
-  std::string upper = platform::drive::UpperAscii(dosName);
+  std::string upper = UpperAscii(dosName);
   auto it =
       std::lower_bound(entries.begin(), entries.end(), upper,
                        [](const DirectoryEntry& e, const std::string& n) { return e.dosName < n; });

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/base/text_string.h"
+
 namespace platform::drive {
 namespace {
 
@@ -34,8 +36,7 @@ constexpr std::array<char, 256> kAliasChars = [] {
     bool alphanumeric = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     bool accepted =
         alphanumeric || kDosPunctuation.find(static_cast<char>(c)) != kDosPunctuation.npos;
-    char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    chars[c] = accepted ? upper : '_';
+    chars[c] = accepted ? UpperAscii(static_cast<char>(c)) : '_';
   }
   return chars;
 }();
@@ -246,20 +247,6 @@ class Aliases {
 };
 
 }  // namespace
-
-std::string UpperAscii(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
-std::string LowerAscii(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 bool IsValidDosName(std::string_view name) {
   size_t dot = name.find('.');

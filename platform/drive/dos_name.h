@@ -8,9 +8,6 @@
 
 namespace platform::drive {
 
-// Upper and lower case for ASCII letters only; every other byte stays.
-std::string UpperAscii(std::string_view name);
-std::string LowerAscii(std::string_view name);
 // True when the name, upper-cased, is an 8.3 name of characters DOS accepts in names.
 bool IsValidDosName(std::string_view name);
 // True when host name a keeps a valid DOS name that b, differing from it in letter case only,

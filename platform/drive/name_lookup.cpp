@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
@@ -71,7 +72,7 @@ class CaseVariants {
     std::string spelling = upper_;
     for (size_t i = 0; i < letters_.size(); ++i)
       if (mask & (1u << (letters_.size() - 1 - i)))
-        spelling[letters_[i]] = static_cast<char>(spelling[letters_[i]] - 'A' + 'a');
+        spelling[letters_[i]] = LowerAscii(spelling[letters_[i]]);
     return spelling;
   }
   std::string upper_;

@@ -1,5 +1,6 @@
 #include "platform/drive/wildcard.h"
 
+#include "platform/base/text_string.h"
 #include "platform/drive/dos_name.h"
 
 namespace platform::drive {

@@ -5,17 +5,17 @@
 
 #include <string>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/dos_name.h"
+#include "platform/output/standard_output.h"
 #include "platform/run/run_program.h"
-#include "platform/spawn/command_tail.h"
 #include "platform/shell/change_directory.h"
 #include "platform/shell/command_search.h"
 #include "platform/shell/line_reader.h"
 #include "platform/shell/line_words.h"
-#include "platform/output/standard_output.h"
 #include "platform/shell/prompt.h"
 #include "platform/shell/terminal_input.h"
-#include "platform/base/text_string.h"
+#include "platform/spawn/command_tail.h"
 
 namespace platform::shell {
 namespace {
@@ -65,7 +65,7 @@ bool IsGluedChangeDirectory(const std::string& upper) {
 
 // The one separator after ECHO is not part of the text it shows.
 void Echo(const Text& tail, bool& echo) {
-  std::string word = drive::UpperAscii(ToString(Trimmed(tail)));
+  std::string word = UpperAscii(ToString(Trimmed(tail)));
   if (word.empty()) return output::Say(echo ? "ECHO is on\n" : "ECHO is off\n");
   if (word == "ON" || word == "OFF") {
     echo = word == "ON";
@@ -83,12 +83,13 @@ bool IsEchoDot(const std::string& upper) {
 Step Dispatch(const Text& line, bool& echo) {
   lastStatus = 0;
   Command command = SplitCommand(line);
-  std::string upper = drive::UpperAscii(ToString(command.name));
+  std::string upper = UpperAscii(ToString(command.name));
   if (upper.empty() || upper == "REM" || upper == "C:") return {};
   if (upper == "EXIT") return {true, {}};
   if (upper == "ECHO") return Echo(command.tail, echo), Step{};
   if (IsEchoDot(upper))
-    return output::SayShown(command.name.Copy(5, Text::kCapacity) + command.tail), output::Say("\n"), Step{};
+    return output::SayShown(command.name.Copy(5, Text::kCapacity) + command.tail),
+           output::Say("\n"), Step{};
   if (upper == "CD" || upper == "CHDIR") return ChangeDirectory(command.tail), Step{};
   if (IsGluedChangeDirectory(upper))
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};

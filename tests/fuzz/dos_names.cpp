@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/dos_name.h"
 
 namespace {
@@ -37,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < hosts.size(); ++i) {
     if (!platform::drive::IsValidDosName(names[i])) std::abort();
     if (!given.emplace(names[i], hosts[i]).second) std::abort();
-    if (hosts[i] == platform::drive::UpperAscii(hosts[i]) &&
-        platform::drive::IsValidDosName(hosts[i]) && names[i] != hosts[i])
+    if (hosts[i] == UpperAscii(hosts[i]) && platform::drive::IsValidDosName(hosts[i]) &&
+        names[i] != hosts[i])
       std::abort();
   }
   std::reverse(hosts.begin(), hosts.end());

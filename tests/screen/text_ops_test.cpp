@@ -8,13 +8,6 @@
 
 namespace {
 
-TEST(TextOps, UpperCaseChangesOnlyAToZ) {
-  const uint8_t mixed[] = {'a', 'z', 'A', '0', '{', '`', 0x81, 0xA4, 'q'};
-  const uint8_t upper[] = {'A', 'Z', 'A', '0', '{', '`', 0x81, 0xA4, 'Q'};
-  EXPECT_EQ(UpperCase(Text(mixed, sizeof mixed)), Text(upper, sizeof upper));
-  EXPECT_EQ(UpperCase(""), Text(""));
-}
-
 struct NumberCase {
   int32_t n;
   const char* text;

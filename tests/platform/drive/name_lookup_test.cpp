@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "tests/platform/drive/drive_fixture.h"
@@ -127,7 +128,7 @@ TEST_F(NameLookupTest, LooksAgreeWithTheListing) {
     std::vector<std::string> names = spellings;
     for (const dos::DirectoryEntry& entry : listing->entries) {
       names.push_back(entry.dosName);
-      names.push_back(platform::drive::LowerAscii(entry.dosName));
+      names.push_back(LowerAscii(entry.dosName));
     }
     for (const std::string& name : names) {
       const dos::DirectoryEntry* expected = listing->Find(name);
