@@ -8,6 +8,7 @@
 #include "host_setup/any_case_entry.h"
 #include "host_setup/engine_kinds.h"
 #include "host_setup/wad_header.h"
+#include "platform/base/colon_list.h"
 #include "state/iwad_names.h"
 
 namespace host_setup {
@@ -29,15 +30,9 @@ bool IsExecutableFile(const fs::path& path) {
 
 std::vector<fs::path> SplitList(const char* list) {
   std::vector<fs::path> directories;
-  if (list == nullptr) return directories;
-  std::string_view rest = list;
-  while (true) {
-    size_t colon = rest.find(':');
-    std::string_view one = rest.substr(0, colon);
+  for (std::string_view one : SplitColonList(list))
     if (!one.empty()) directories.emplace_back(one);
-    if (colon == std::string_view::npos) return directories;
-    rest.remove_prefix(colon + 1);
-  }
+  return directories;
 }
 
 }  // namespace

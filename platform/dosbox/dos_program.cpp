@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/base/colon_list.h"
 #include "platform/base/dos_error.h"
 #include "platform/dosbox/dos_command.h"
 #include "platform/dosbox/program_kind.h"
@@ -12,7 +13,6 @@
 #include "platform/dosbox/run_directory.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
-#include "platform/drive/own_directory.h"
 #include "platform/exec/game_display.h"
 #include "platform/exec/host_program.h"
 #include "platform/machine/device.h"
@@ -30,7 +30,7 @@ using dos::kFileNotFound;
 
 std::vector<std::string> DosBoxSearchDirs() {
   std::vector<std::string> dirs;
-  for (std::string_view dir : drive::SplitHostPath(getenv("PATH")))
+  for (std::string_view dir : SplitColonList(getenv("PATH")))
     if (!dir.empty()) dirs.emplace_back(dir);
   dirs.emplace_back("/usr/bin");
   return dirs;

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/colon_list.h"
+#include "platform/base/text_string.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/own_directory.h"
 #include "platform/spawn/interpreter_search.h"
-#include "platform/base/text_string.h"
 
 extern char** environ;
 
@@ -53,7 +54,7 @@ Text DosPathList(const char* hostValue) {
   std::string own = OwnDirectory();
   bool ownListed = own.empty();
   std::string list;
-  for (std::string_view hostDir : SplitHostPath(hostValue)) {
+  for (std::string_view hostDir : SplitColonList(hostValue)) {
     if (!list.empty()) list += ';';
     list += DosDirectory(hostDir);
     ownListed = ownListed || SameHostDirectory(hostDir, own);

@@ -4,21 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-
 namespace platform::drive {
-
-std::vector<std::string_view> SplitHostPath(const char* value) {
-  std::vector<std::string_view> entries;
-  if (value == nullptr) return entries;
-  const std::string_view list = value;
-  for (size_t start = 0; start <= list.size();) {
-    const size_t colon = std::min(list.find(':', start), list.size());
-    entries.push_back(list.substr(start, colon - start));
-    start = colon + 1;
-  }
-  return entries;
-}
 
 std::string OwnDirectory() {
   char buffer[PATH_MAX];

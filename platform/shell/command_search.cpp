@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/colon_list.h"
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/name_lookup.h"
 #include "platform/drive/own_directory.h"
-#include "platform/base/text_string.h"
 
 namespace platform::shell {
 namespace {
@@ -29,7 +30,7 @@ bool HasDirectory(std::string_view name) {
 
 std::vector<std::string> SearchDirectories() {
   std::vector<std::string> dirs = {HostWorkingDirectory()};
-  for (std::string_view dir : SplitHostPath(getenv("PATH")))
+  for (std::string_view dir : SplitColonList(getenv("PATH")))
     if (!dir.empty()) dirs.emplace_back(dir);
   std::string own = OwnDirectory();
   if (!own.empty() && std::none_of(dirs.begin() + 1, dirs.end(), [&](const std::string& dir) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/base/colon_list.h"
+
 namespace platform::terminal {
 namespace {
 
@@ -33,18 +35,12 @@ long SignedNumber(std::string_view bytes, size_t offset, unsigned width) {
   return static_cast<int32_t>(value);
 }
 
-void AppendSplit(const std::string& list, std::vector<std::string>& out) {
-  size_t from = 0;
-  for (;;) {
-    const size_t colon = list.find(':', from);
-    const std::string part = list.substr(from, colon - from);
+void AppendSplit(const char* list, std::vector<std::string>& out) {
+  for (std::string_view part : SplitColonList(list))
     if (part.empty())
       out.insert(out.end(), std::begin(kSystemDirectories), std::end(kSystemDirectories));
     else
-      out.push_back(part);
-    if (colon == std::string::npos) return;
-    from = colon + 1;
-  }
+      out.emplace_back(part);
 }
 
 // Only a regular file is read: a FIFO or a device put in its place must not hang the start.
