@@ -9,6 +9,7 @@
 #include "host_setup/engine_kinds.h"
 #include "host_setup/wad_header.h"
 #include "platform/base/colon_list.h"
+#include "platform/host/executable_file.h"
 #include "state/iwad_names.h"
 
 namespace host_setup {
@@ -18,15 +19,6 @@ namespace fs = std::filesystem;
 
 // Freedoom's IWADs, looked for after the game's own.
 constexpr std::string_view kFreedoomNames[] = {"freedoom1.wad", "freedoom2.wad", "freedm.wad"};
-
-bool IsExecutableFile(const fs::path& path) {
-  std::error_code error;
-  fs::file_status status = fs::status(path, error);
-  constexpr fs::perms kAnyExecute =
-      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-  return !error && fs::is_regular_file(status) &&
-         (status.permissions() & kAnyExecute) != fs::perms::none;
-}
 
 std::vector<fs::path> SplitList(const char* list) {
   std::vector<fs::path> directories;
@@ -51,9 +43,10 @@ SearchPlaces HostSearchPlaces() {
 
 std::optional<fs::path> FindProgram(const std::string& name, const SearchPlaces& places) {
   if (name.find('/') != std::string::npos)
-    return IsExecutableFile(name) ? std::optional<fs::path>(fs::absolute(name)) : std::nullopt;
+    return platform::host::IsExecutableFile(name) ? std::optional<fs::path>(fs::absolute(name))
+                                                  : std::nullopt;
   for (const fs::path& directory : places.programs)
-    if (IsExecutableFile(directory / name)) return fs::absolute(directory / name);
+    if (platform::host::IsExecutableFile(directory / name)) return fs::absolute(directory / name);
   return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/dosbox/dos_program.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -15,6 +14,7 @@
 #include "platform/drive/host_path.h"
 #include "platform/exec/game_display.h"
 #include "platform/exec/host_program.h"
+#include "platform/host/executable_file.h"
 #include "platform/machine/device.h"
 #include "platform/spawn/hosted/bound_child.h"
 
@@ -89,12 +89,8 @@ spawn::RunResult RunCommand(const std::string& dosbox, const DosCommand& command
 }  // namespace
 
 std::string FindExecutable(std::string_view name, const std::vector<std::string>& dirs) {
-  for (const std::string& dir : dirs) {
-    std::string path = dir + "/" + std::string(name);
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0)
-      return path;
-  }
+  for (const std::string& dir : dirs)
+    if (std::string path = dir + "/" + std::string(name); host::IsExecutableFile(path)) return path;
   return "";
 }
 

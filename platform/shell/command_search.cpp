@@ -15,6 +15,7 @@
 #include "platform/drive/host_path.h"
 #include "platform/drive/name_lookup.h"
 #include "platform/drive/own_directory.h"
+#include "platform/host/executable_file.h"
 
 namespace platform::shell {
 namespace {
@@ -60,7 +61,8 @@ std::optional<FoundCommand> Candidate(const std::string& dir, std::string_view n
   // A clash moves only an alias's base, so its extension is known from the host name alone.
   const std::string dosName = SingleDosName(*found.hostName);
   // A .COM or .EXE name is run as DOS would run it; the host then says whether it can be.
-  if (mustBeExecutable && !IsDosProgramName(dosName) && (st.st_mode & 0111) == 0) return {};
+  if (mustBeExecutable && !IsDosProgramName(dosName) && !host::IsExecutableFile(hostPath))
+    return {};
   return FoundCommand{hostPath, HasExtension(dosName, ".BAT")};
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The one rule by which every search of the host's programs takes a file.
+#include <string>
+
+namespace platform::host {
+
+// A regular file, through links, that this process may execute: what execve would start, so
+// that a search goes on past a file whose execute bits are another user's, as the host's shells
+// do.
+bool IsExecutableFile(const std::string& path);
+
+}  // namespace platform::host
