@@ -19,11 +19,6 @@
 
 namespace {
 
-Text WithoutSpaces(Text text) {
-  for (int at = text.FindChar(' '); at >= 0; at = text.FindChar(' ')) text.Delete(at, 1);
-  return text;
-}
-
 Text CurrentSlotName() {
   return WithoutSpaces(SlotTexts[CurrentSlot]);
 }

@@ -4,11 +4,6 @@
 
 namespace {
 
-void RemoveSpaces(SlotText& slot) {
-  for (int space = slot.FindChar(' '); space >= 0; space = slot.FindChar(' '))
-    slot.Delete(static_cast<unsigned>(space), 1);
-}
-
 void SkipSeparator(dos::File& stub) {
   dos::Seek(stub, dos::FilePos(stub) + 1);
 }
@@ -25,8 +20,7 @@ void ReadSlots(dos::File& stub, SlotList& slots) {
     dos::IoResult();
     SkipSeparator(stub);
     dos::IoResult();
-    RemoveSpaces(slot);
-    slot = UpperAscii(slot);
+    slot = UpperAscii(WithoutSpaces(slot));
   }
 }
 

@@ -30,7 +30,9 @@ class Text {
   constexpr const uint8_t* data() const { return cells_; }
   constexpr uint8_t* data() { return cells_; }
   // Sets the length without touching the cells (as assigning the length byte does).
-  constexpr void SetLength(unsigned n) { length_ = static_cast<uint8_t>(n > kCapacity ? kCapacity : n); }
+  constexpr void SetLength(unsigned n) {
+    length_ = static_cast<uint8_t>(n > kCapacity ? kCapacity : n);
+  }
 
   constexpr Text& Append(uint8_t ch) {
     if (length_ < kCapacity) cells_[length_++] = ch;
@@ -90,3 +92,10 @@ class Text {
   uint8_t length_ = 0;
   uint8_t cells_[kCapacity] = {};
 };
+
+// The text with every space taken out.
+constexpr Text WithoutSpaces(Text text) {
+  for (int at = text.FindChar(' '); at >= 0; at = text.FindChar(' '))
+    text.Delete(static_cast<unsigned>(at), 1);
+  return text;
+}
