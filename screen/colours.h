@@ -19,3 +19,8 @@ constexpr uint8_t kLightRed = 12;
 constexpr uint8_t kLightMagenta = 13;
 constexpr uint8_t kYellow = 14;
 constexpr uint8_t kWhite = 15;
+
+// A foreground and a background, as a screen draws one kind of text.
+struct ColourPair {
+  uint8_t fg, bg;
+};

@@ -1,4 +1,7 @@
+#include "settings/net_entry_editor.h"
+
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
@@ -8,11 +11,9 @@
 #include "screen/row_menu.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
 #include "screen/window_state.h"
 #include "settings/key_legend.h"
 #include "settings/net_summary.h"
-#include "settings/net_entry_editor.h"
 #include "settings/net_tables.h"
 #include "settings/pick_list.h"
 #include "settings/serial_batch.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr uint8_t kFields = 9;
 constexpr uint8_t kValueColumn = 15;
-constexpr uint8_t kPhoneNumberLength = sizeof(NetEntry{}.PhoneNumber) - 1;
 
 enum Field : uint8_t {
   kComPort = 1,
@@ -53,11 +53,8 @@ constexpr PickListLayout kBaudRateList = {3, {49, 7, 65, 12}, {35, 9, 47, 16}, t
 constexpr PickListLayout kSkillList = {3, {49, 9, 65, 14}, {30, 6, 51, 12}, false};
 constexpr PickListLayout kEpisodeList = {3, {54, 8, 70, 13}, {30, 6, 58, 10}, false};
 
-struct FieldColours {
-  uint8_t fg, bg;
-};
-constexpr FieldColours kHighlighted = {kBlack, kWhite};
-constexpr FieldColours kNormal = {kWhite, kRed};
+constexpr ColourPair kHighlighted = {kBlack, kWhite};
+constexpr ColourPair kNormal = {kWhite, kRed};
 
 NetEntry& Entry() {
   return Config.NetEntries[CurrentNetEntry - 1];
@@ -113,7 +110,7 @@ void WriteFieldLines() {
   }
 }
 
-void DrawValue(uint8_t field, FieldColours colours) {
+void DrawValue(uint8_t field, ColourPair colours) {
   crt::GotoXY(kValueColumn, field);
   SetColours(colours.fg, colours.bg);
   WriteGlyphs(Text(" ") + FieldValue(field) + " ");
@@ -125,7 +122,7 @@ void EditPhoneNumber() {
   crt::Write(" ");
   Text number = PhoneNumberText(Entry());
   int16_t aborted = 0;
-  EditLine(crt::WhereX(), crt::WhereY(), kPhoneNumberLength, kYellow, kLightMagenta, number,
+  EditLine(crt::WhereX(), crt::WhereY(), kPhoneNumberCapacity, kYellow, kLightMagenta, number,
            aborted);
   // Esc leaves the stored bytes exactly as they were, an overlong length byte included.
   if (aborted == 0) SetPhoneNumber(Entry(), number);

@@ -23,11 +23,8 @@ constexpr uint8_t kValueColumn = 12;
 // row, whatever a stored number holds.
 constexpr uint8_t kValueWidth = 11;
 
-struct RowColours {
-  uint8_t fg, bg;
-};
-constexpr RowColours kHighlighted = {kYellow, kRed};
-constexpr RowColours kNormal = {kWhite, kDarkGrey};
+constexpr ColourPair kHighlighted = {kYellow, kRed};
+constexpr ColourPair kNormal = {kWhite, kDarkGrey};
 
 const Text kLabels[] = {"WARP    : ", "SKILL   : ", "SoundFx : ", "MusiC   : ", "Sound   : "};
 static_assert(std::size(kLabels) == kRows);
@@ -56,7 +53,7 @@ Text RowValue(uint8_t row) {
   return YesNo(*SwitchOfRow(row) != 0);
 }
 
-void DrawRow(uint8_t row, RowColours colours) {
+void DrawRow(uint8_t row, ColourPair colours) {
   crt::GotoXY(1, row);
   SetColours(colours.fg, colours.bg);
   crt::Write(Text(" ") + kLabels[row - 1]);

@@ -10,7 +10,6 @@ constexpr unsigned kNetEntryCount = 5;
 constexpr unsigned kNormalSettingsOffset = 125;
 constexpr unsigned kColourSchemeOffset = 131;
 constexpr unsigned kPhoneNumberSize = sizeof(NetEntry{}.PhoneNumber);
-constexpr unsigned kPhoneNumberCapacity = kPhoneNumberSize - 1;
 static_assert(kNetEntrySize * kNetEntryCount == kNormalSettingsOffset);
 static_assert(kColourSchemeOffset + 8 == kConfigRecordSize);
 

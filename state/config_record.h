@@ -5,11 +5,14 @@
 
 #include "platform/base/text.h"
 
+// The digits a phone number holds, behind its length byte.
+constexpr unsigned kPhoneNumberCapacity = 15;
+
 struct NetEntry {
   uint16_t BaudRate = 0;  // hundreds of bit/s
   uint8_t ComPort = 0;
   uint8_t DeathMatch = 0;
-  uint8_t PhoneNumber[16] = {};  // length byte and 15 positions, kept as stored
+  uint8_t PhoneNumber[kPhoneNumberCapacity + 1] = {};  // length byte first, kept as stored
   uint8_t CallPlayer = 0;
   uint8_t Skill = 0;
   uint8_t Episode = 0;
@@ -45,8 +48,8 @@ struct ConfigRecord {
 
 constexpr unsigned kConfigRecordSize = 139;
 
-// The phone number as a text; a stored length above 15 reads as 15, so nothing outside the
-// record is ever read.
+// The phone number as a text; a stored length above the capacity reads as the capacity, so
+// nothing outside the record is ever read.
 Text PhoneNumberText(const NetEntry& entry);
 void SetPhoneNumber(NetEntry& entry, const Text& number);
 
