@@ -22,6 +22,11 @@ constexpr unsigned kMostVariantLetters = 12;
 // (tests/benchmarks/handoff_chain.sh).
 constexpr off_t kDirectoryBytesPerEntry = 24;
 constexpr off_t kEntriesPerLookUpCost = 1;
+// A small ext4 directory is one block of 4,096 bytes whether it holds three names or a hundred,
+// so its size tells nothing of its entries; it is read in one call and named in less time than
+// all but a few spellings take (126 of them for DOOM.COM).
+constexpr off_t kOneBlock = 4096;
+constexpr unsigned kMostSpellingsInOneBlock = 8;
 
 bool EntryExists(const std::string& hostDir, std::string_view name) {
   struct stat st;
@@ -43,6 +48,7 @@ class CaseVariants {
   // Worth trying one by one instead of reading the directory of that size.
   bool CheaperThanListing(const struct stat& dir) const {
     if (letters_.size() > kMostVariantLetters) return false;
+    if (dir.st_size <= kOneBlock) return (1u << letters_.size()) <= kMostSpellingsInOneBlock;
     off_t entries = dir.st_size / kDirectoryBytesPerEntry;
     return (off_t{1} << letters_.size()) * kEntriesPerLookUpCost <= entries;
   }

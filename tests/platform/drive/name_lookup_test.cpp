@@ -68,6 +68,23 @@ TEST_F(NameLookupTest, OnlyAnAliasReadsTheDirectory) {
   }
 }
 
+// A game directory of a few entries is read once for the spellings of DOOM.COM and Doom_O.COM
+// that command.com looks for, instead of trying more than a hundred of them one by one.
+TEST_F(NameLookupTest, AFewEntriesAreReadOnceInsteadOfSpelledOut) {
+  for (const char* name : {"DOOM.EXE", "DOOM_O.EXE", "sample01.wad"}) Touch(name);
+  const LookupCase cases[] = {
+      {"DOOM.COM", "", 1},
+      {"Doom_O.COM", "", 0},
+      {"Doom_O.EXE", "DOOM_O.EXE", 0},
+      {"SAMPLE01.WAD", "sample01.wad", 0},
+  };
+  for (const LookupCase& c : cases) {
+    unsigned before = DirectoryReads();
+    EXPECT_EQ(FindEntry(Dir(), c.name).hostName.value_or(""), c.found) << c.name;
+    EXPECT_EQ(DirectoryReads() - before, c.reads) << c.name;
+  }
+}
+
 // The looks at single spellings and the directory's listing settle a case clash alike, in a
 // directory small enough to be read and in one where the spellings are tried one by one.
 TEST_F(NameLookupTest, CaseClashesSettleAsTheDirectoryNamesThem) {
