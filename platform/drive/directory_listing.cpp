@@ -99,8 +99,10 @@ DirectoryStamp StampOf(const struct stat& st) {
   return {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
 }
 
+WallSeconds directoryClock = nullptr;
+
 bool SettledLongEnough(const struct stat& st) {
-  time_t now = time(nullptr);
+  const int64_t now = directoryClock != nullptr ? directoryClock() : time(nullptr);
   return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
 }
 
@@ -191,6 +193,10 @@ std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& host
   struct stat st;
   if (Cache().empty() || stat(hostDir.c_str(), &st) != 0) return nullptr;
   return KeptFor(hostDir, st);
+}
+
+void SetDirectoryClock(WallSeconds clock) {
+  directoryClock = clock;
 }
 
 unsigned DirectoryReads() {
