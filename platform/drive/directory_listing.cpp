@@ -1,6 +1,7 @@
 #include "platform/drive/directory_listing.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -153,11 +154,23 @@ std::vector<uint32_t> ByteOrder(const std::vector<std::string>& names) {
   return order;
 }
 
+// Where the file system keeps no birth time (or the entry has gone), none: such entries keep
+// their names by byte order alone.
+std::optional<int64_t> BirthTime(const std::string& path) {
+  struct statx st;
+  const int flags = AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC;
+  if (statx(AT_FDCWD, path.c_str(), flags, STATX_BTIME, &st) != 0) return {};
+  if ((st.stx_mask & STATX_BTIME) == 0) return {};
+  return int64_t{st.stx_btime.tv_sec} * 1'000'000'000 + st.stx_btime.tv_nsec;
+}
+
 std::shared_ptr<const dos::DirectoryListing> ReadListing(const std::string& hostDir,
                                                          uint16_t& error) {
   std::vector<std::string> hostNames = ReadHostNames(hostDir, error);
   if (error != 0) return nullptr;
-  std::vector<std::string> dosNames = AssignDosNames(hostNames);
+  std::vector<std::string> dosNames = AssignDosNames(hostNames, [&](uint32_t entry) {
+    return BirthTime(JoinHostPath(hostDir, hostNames[entry]));
+  });
   const std::vector<uint32_t> byDosName = ByteOrder(dosNames);
   const std::vector<uint32_t> byHostName = ByteOrder(hostNames);
   auto listing = std::make_shared<dos::DirectoryListing>();
