@@ -244,25 +244,22 @@ class Aliases {
   // entries left over then try further bases, the oldest bases first.
   void Assign(const std::vector<AliasParts>& parts, const BirthTimeOf& birthOf) {
     BaseRuns runs(hostNames_, parts, birthOf);
-    std::vector<uint64_t> plain(parts.size());
-    std::unordered_map<uint64_t, uint32_t> owningRun;  // plain base -> the run that keeps it
+    std::vector<std::string> plain(parts.size());
+    std::vector<const uint32_t*> keeper(parts.size());  // the run that keeps each plain base
     for (uint32_t i : runs.Order()) {
-      plain[i] = Packed(PlainAliasBase(parts[i]));
-      auto [owner, fresh] = owningRun.try_emplace(plain[i], runs.RunOf(i));
+      plain[i] = PlainAliasBase(parts[i]);
+      auto [owner, fresh] = owners_.try_emplace(Packed(plain[i]), runs.RunOf(i));
       if (fresh) ++Used(parts[i], 0);
       if (!fresh && runs.Before(runs.RunOf(i), owner->second)) owner->second = runs.RunOf(i);
+      keeper[i] = &owner->second;
     }
     std::vector<uint32_t> leftOver;
-    for (uint32_t i : runs.Order()) {
-      const AliasParts& p = parts[i];
-      const bool owns = owningRun[plain[i]] == runs.RunOf(i);
-      if (owns) owners_.try_emplace(plain[i], p.hostBase);
-      if (!owns || !TakeIfFree(p, PlainAliasBase(p))) leftOver.push_back(i);
-    }
+    for (uint32_t i : runs.Order())
+      if (*keeper[i] != runs.RunOf(i) || !TakeIfFree(parts[i], plain[i])) leftOver.push_back(i);
     std::stable_sort(leftOver.begin(), leftOver.end(), [&](uint32_t a, uint32_t b) {
       return runs.RunOf(a) != runs.RunOf(b) && runs.Before(runs.RunOf(a), runs.RunOf(b));
     });
-    for (uint32_t i : leftOver) TakeFurtherBase(parts[i]);
+    for (uint32_t i : leftOver) TakeFurtherBase(parts[i], runs.RunOf(i));
   }
 
  private:
@@ -284,7 +281,7 @@ class Aliases {
   // The values of a form are tried from the hash's own on, in a step prime to 36 so that each
   // comes once. Entries of one host base walk the same values, so they meet again at the first
   // base that is free for them.
-  void TakeFurtherBase(const AliasParts& parts) {
+  void TakeFurtherBase(const AliasParts& parts, uint32_t run) {
     for (unsigned form = 0; form < kForms; ++form) {
       const uint64_t values = ValuesOf(form);
       uint64_t& used = Used(parts, form);
@@ -294,9 +291,9 @@ class Aliases {
         std::string base = AliasBase(parts, form, value);
         value = (value + step) % values;
         auto owner = owners_.find(Packed(base));
-        if (owner != owners_.end() && owner->second != parts.hostBase) continue;
+        if (owner != owners_.end() && owner->second != run) continue;
         if (!TakeIfFree(parts, base)) continue;
-        if (owner == owners_.end()) owners_.emplace(Packed(base), parts.hostBase), ++used;
+        if (owner == owners_.end()) owners_.emplace(Packed(base), run), ++used;
         return;
       }
     }
@@ -305,8 +302,8 @@ class Aliases {
   const std::vector<std::string>& hostNames_;
   std::vector<std::string>& names_;
   TakenNames taken_;
-  std::unordered_map<uint64_t, std::string_view> owners_;  // alias base -> its host base
-  std::unordered_map<uint64_t, uint64_t> used_;            // by form start and form
+  std::unordered_map<uint64_t, uint32_t> owners_;  // alias base -> the run of its host base
+  std::unordered_map<uint64_t, uint64_t> used_;    // by form start and form
 };
 
 }  // namespace
