@@ -103,10 +103,14 @@ DirectoryStamp StampOf(const struct stat& st) {
 
 WallSeconds directoryClock = nullptr;
 
-bool SettledLongEnough(const struct stat& st) {
+}  // namespace
+
+bool DirectorySettled(const struct stat& st) {
   const int64_t now = directoryClock != nullptr ? directoryClock() : time(nullptr);
   return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
 }
+
+namespace {
 
 unsigned directoryReads = 0;
 
@@ -250,7 +254,7 @@ std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& ho
   if (auto kept = KeptFor(hostDir, st)) return kept;
   Drop(hostDir);
   // The watch comes before the read, so that no change after the read goes unreported.
-  const bool settled = SettledLongEnough(st);
+  const bool settled = DirectorySettled(st);
   const bool watched = !settled && WatchDirectory(hostDir);
   auto listing = ReadListing(hostDir, error);
   if (listing != nullptr)

@@ -29,8 +29,12 @@ struct DirectoryListing {
 
 }  // namespace dos
 
+struct stat;
+
 namespace platform::drive {
 
+// True once a directory's last change lies far enough back for its times to tell the next one.
+bool DirectorySettled(const struct stat& dir);
 // The snapshot of a host directory, from the cache while the directory is unchanged. Leaves 0,
 // 3 (missing or not a directory) or 5 (no owner read bit, or unreadable) in error.
 std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,

@@ -56,13 +56,6 @@ std::string Sanitized(std::string_view field, size_t maxLength) {
   return out;
 }
 
-// FNV-1a, 64 bits: fixed for good, since aliases are kept in stubs and batch files.
-uint64_t HashOf(std::string_view hostBase) {
-  uint64_t hash = 0xcbf29ce484222325u;
-  for (char c : hostBase) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
-  return hash;
-}
-
 // A second, independent value of the hash, for the step between the values a clash tries.
 uint64_t Remixed(uint64_t hash) {
   hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
@@ -104,7 +97,7 @@ AliasParts SplitForAlias(std::string_view name, uint32_t entry) {
   if (parts.readable.empty()) parts.readable = "_";
   if (dot != std::string_view::npos && dot + 1 < name.size())
     parts.extension = "." + Sanitized(name.substr(dot + 1), kExtensionLength);
-  parts.hash = HashOf(parts.hostBase);
+  parts.hash = Fnv1a(parts.hostBase);
   return parts;
 }
 
@@ -307,6 +300,12 @@ class Aliases {
 };
 
 }  // namespace
+
+uint64_t Fnv1a(std::string_view bytes) {
+  uint64_t hash = 0xcbf29ce484222325u;
+  for (char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+  return hash;
+}
 
 std::string UpperAscii(std::string_view name) {
   std::string out(name);

@@ -27,6 +27,9 @@ using BirthTimeOf = std::function<std::optional<int64_t>(uint32_t entry)>;
 // excluded). Deterministic for a given set of names and birth times, whatever order they come in.
 std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames,
                                         const BirthTimeOf& birthOf = {});
+// FNV-1a, 64 bits, of the bytes as written: fixed for good, since aliases made of it are kept in
+// stubs and batch files.
+uint64_t Fnv1a(std::string_view bytes);
 // The DOS name an entry has when nothing beside it claims the same: its valid name upper-cased,
 // or the plain form of its alias.
 std::string SingleDosName(std::string_view hostName);

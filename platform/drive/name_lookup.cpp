@@ -10,6 +10,7 @@
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/kept_names.h"
 
 namespace platform::drive {
 namespace {
@@ -118,6 +119,11 @@ std::optional<std::string> FirstHolderSpelling(const std::string& dir, std::stri
   return {};
 }
 
+std::string NamedIn(const dos::DirectoryListing& listing, std::string_view hostName) {
+  const dos::DirectoryEntry* entry = listing.FindByHostName(hostName);
+  return entry != nullptr ? entry->dosName : SingleDosName(hostName);
+}
+
 }  // namespace
 
 Lookup FindEntry(const std::string& hostDir, std::string_view name) {
@@ -156,10 +162,14 @@ std::string DosNameIn(const std::string& hostDir, std::string_view hostName) {
                    variants.CheaperThanListing(dir) && !variants.FirstExisting(hostDir, hostName))))
       return upper;
   }
+  if (listing != nullptr) return NamedIn(*listing, hostName);
+  if (auto kept = KeptDosName(hostDir, hostName)) return *kept;
   uint16_t error = 0;
-  if (listing == nullptr) listing = ListDirectory(hostDir, error);
-  const dos::DirectoryEntry* entry = listing ? listing->FindByHostName(hostName) : nullptr;
-  return entry != nullptr ? entry->dosName : SingleDosName(hostName);
+  listing = ListDirectory(hostDir, error);
+  if (listing == nullptr) return SingleDosName(hostName);
+  std::string dosName = NamedIn(*listing, hostName);
+  KeepDosName(hostDir, hostName, dosName);
+  return dosName;
 }
 
 }  // namespace platform::drive

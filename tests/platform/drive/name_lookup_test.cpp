@@ -249,5 +249,45 @@ TEST_F(NameLookupTest, DosNamesOfEntriesTable) {
   }
 }
 
+// A directory's DOS name under a large settled parent is kept for the next process (here: the
+// same process with its snapshot forgotten), so the parent is read once, until it changes; a
+// sibling then named as the alias takes it, and the directory's new alias is told.
+TEST_F(NameLookupTest, AnAliasedDirectoryUnderALargeParentIsNamedOnce) {
+  const std::string privateBase = Dir("private");
+  MakeDirectory("private");
+  setenv("TMPDIR", privateBase.c_str(), 1);
+  platform::drive::SetDirectoryClock([] { return static_cast<int64_t>(time(nullptr)) + 3; });
+  struct Restore {
+    ~Restore() {
+      unsetenv("TMPDIR");
+      platform::drive::SetDirectoryClock(nullptr);
+    }
+  } restore;
+  AddWads(4000, "");
+  for (const char* name : {"game-directory", "Ultimate Doom"}) MakeDirectory(name);
+  struct Step {
+    const char* name;
+    const char* dosName;
+    unsigned reads;
+  };
+  const Step steps[] = {
+      {"game-directory", "GAME~OH1", 1},
+      {"game-directory", "GAME~OH1", 0},
+      {"Ultimate Doom", "ULTI~CIN", 1},
+      {"Ultimate Doom", "ULTI~CIN", 0},
+  };
+  for (const Step& step : steps) {
+    platform::drive::ForgetDirectory(Dir());
+    const unsigned before = DirectoryReads();
+    EXPECT_EQ(platform::drive::DosNameIn(Dir(), step.name), step.dosName) << step.name;
+    EXPECT_EQ(DirectoryReads() - before, step.reads) << step.name;
+  }
+  Touch("GAME~OH1");
+  platform::drive::ForgetDirectory(Dir());
+  const std::string moved = platform::drive::DosNameIn(Dir(), "game-directory");
+  EXPECT_NE(moved, "GAME~OH1");
+  EXPECT_EQ(FindEntry(Dir(), moved).hostName.value_or(""), "game-directory");
+}
+
 }  // namespace
 }  // namespace drive_tests
