@@ -85,9 +85,9 @@ TEST(DosNames, CaseClashTable) {
   }
 }
 
-// Entries arrive in and leave the directory of a slot's PWAD one at a time: the slot's alias
-// stays unless a host base that sorts before it claims the same alias, or a host file named
-// as that alias arrives.
+// Entries arrive in and leave the directory of a slot's PWAD one at a time, on a file system
+// that keeps no birth times: the slot's alias stays unless a host base that sorts before it
+// claims the same alias, or a host file named as that alias arrives.
 TEST(DosNames, SlotAliasThroughArrivalsAndDepartures) {
   struct Step {
     const char* what;
