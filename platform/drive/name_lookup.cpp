@@ -119,6 +119,22 @@ std::optional<std::string> FirstHolderSpelling(const std::string& dir, std::stri
   return {};
 }
 
+// A valid name's own upper-case form, when no spelling that keeps it first is there; none when
+// one may be, which makes it an alias and needs the listing.
+std::optional<std::string> OwnValidName(const std::string& hostDir, std::string_view hostName) {
+  std::string upper = UpperAscii(hostName);
+  if (hostName == upper) return upper;
+  struct stat dir;
+  if (stat(hostDir.c_str(), &dir) != 0) return upper;
+  if (EntryExists(hostDir, upper)) return {};
+  if (hostName == LowerAscii(hostName)) return upper;
+  if (EntryExists(hostDir, LowerAscii(hostName))) return {};
+  CaseVariants variants(hostName);
+  if (!variants.CheaperThanListing(dir) || variants.FirstExisting(hostDir, hostName)) return {};
+  return upper;
+}
+
+// An entry's DOS name in a listing; an entry that is not there has the plain form of its name.
 std::string NamedIn(const dos::DirectoryListing& listing, std::string_view hostName) {
   const dos::DirectoryEntry* entry = listing.FindByHostName(hostName);
   return entry != nullptr ? entry->dosName : SingleDosName(hostName);
@@ -148,24 +164,12 @@ Lookup FindEntry(const std::string& hostDir, std::string_view name) {
 }
 
 std::string DosNameIn(const std::string& hostDir, std::string_view hostName) {
-  auto listing = KeptListing(hostDir);
-  if (listing == nullptr && IsValidDosName(hostName)) {
-    std::string upper = UpperAscii(hostName);
-    if (hostName == upper) return upper;
-    struct stat dir;
-    if (stat(hostDir.c_str(), &dir) != 0) return upper;
-    // A spelling that keeps the name before this one makes it an alias, which needs the listing.
-    CaseVariants variants(hostName);
-    bool lower = hostName == LowerAscii(hostName);
-    if (!EntryExists(hostDir, upper) &&
-        (lower || (!EntryExists(hostDir, LowerAscii(hostName)) &&
-                   variants.CheaperThanListing(dir) && !variants.FirstExisting(hostDir, hostName))))
-      return upper;
-  }
-  if (listing != nullptr) return NamedIn(*listing, hostName);
+  if (auto listing = KeptListing(hostDir)) return NamedIn(*listing, hostName);
+  if (IsValidDosName(hostName))
+    if (auto own = OwnValidName(hostDir, hostName)) return *own;
   if (auto kept = KeptDosName(hostDir, hostName)) return *kept;
   uint16_t error = 0;
-  listing = ListDirectory(hostDir, error);
+  auto listing = ListDirectory(hostDir, error);
   if (listing == nullptr) return SingleDosName(hostName);
   std::string dosName = NamedIn(*listing, hostName);
   KeepDosName(hostDir, hostName, dosName);

@@ -78,7 +78,8 @@ for ((run = 0; run < runs; run++)); do
       chain=$(time_us "${bins[$b]}/command.com" /C DOOM)
       record "$b-$wads" "$chain"
       # The first build's chain over the floor of the same round, in thousandths.
-      [ "$b$wads" != 00 ] || record "paired" $(((chain - direct) * 1000 / (floor - direct)))
+      [ "$b$wads" != 00 ] || ((floor <= direct)) ||
+        record "paired" $(((chain - direct) * 1000 / (floor - direct)))
     done
   done
 done
