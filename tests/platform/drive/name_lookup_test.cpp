@@ -1,8 +1,6 @@
 #include "platform/drive/name_lookup.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "tests/platform/drive/drive_fixture.h"
+#include "tests/support/birth_time.h"
 
 namespace drive_tests {
 namespace {
@@ -172,36 +171,16 @@ TEST_F(NameLookupTest, AHundredThousandEntries) {
   EXPECT_EQ(DirectoryReads(), before + 1);
 }
 
-// A host file's birth time, where its file system keeps one.
-std::optional<int64_t> BirthOf(const fs::path& path) {
-  struct statx st;
-  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &st) != 0) return {};
-  if ((st.stx_mask & STATX_BTIME) == 0) return {};
-  return int64_t{st.stx_btime.tv_sec} * 1'000'000'000 + st.stx_btime.tv_nsec;
-}
-
-// Made again until the file system's coarse clock has stamped it later than `after`.
-void WriteBornAfter(const testing_support::TempDir& dir, const std::string& name,
-                    const std::string& after) {
-  const auto older = BirthOf(dir.path() / after);
-  for (int tries = 0; tries < 1000; ++tries) {
-    if (BirthOf(dir.Write(name, "")) > older) return;
-    fs::remove(dir.path() / name);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  FAIL() << name << " is never born after " << after;
-}
-
 // A slot names eviternity.wad and its information file by their alias EVIT~ELQ; a newcomer
 // that asks for the same alias, sorting before or after them, takes an alias of its own.
 TEST_F(NameLookupTest, ASlotsAliasNeverMovesToANewcomer) {
-  if (!BirthOf(Touch("probe")))
+  if (!testing_support::BirthTimeOf(Touch("probe")))
     GTEST_SKIP() << "the file system of " << dir_.path() << " keeps no birth times";
   for (const char* newcomer : {"evitaajfaf.wad", "eviternity z70423.wad"}) {
     testing_support::TempDir dir;
     dir.Write("eviternity.wad", "");
     dir.Write("eviternity.txt", "");
-    WriteBornAfter(dir, newcomer, "eviternity.wad");
+    ASSERT_TRUE(testing_support::WriteBornAfter(dir, newcomer, "eviternity.wad")) << newcomer;
     const std::string hostDir = dir.path().string();
     EXPECT_EQ(FindEntry(hostDir, "EVIT~ELQ.WAD").hostName.value_or(""), "eviternity.wad")
         << newcomer;
