@@ -4,7 +4,9 @@
 # directly; and, each pair alternated run by run (min / median of RUNS), the front-end's start-up
 # to its drawn main screen against `ls -lU` with 10,000 WADs, the same start-up in a directory
 # changed within the last 2 s (with the directory reads it makes, where strace is installed), the
-# start-up under a parent of 10,000 other entries against a plain one, and `command.com /C Doom_O`
+# start-up under a parent of 10,000 other entries against an empty one, for a game directory
+# named `game` and for two whose names need aliases (the difference taken round by round), and
+# `command.com /C Doom_O`
 # in a game directory of 10,000 WADs against an empty one, with and without an alias to resolve.
 # Usage: tests/benchmarks/drive.sh BIN_DIR [RUNS]
 set -euo pipefail
@@ -80,17 +82,28 @@ make_game "$dir/game" 10000
 make_game "$dir/fresh" 10000  # the same, changed before each of its starts
 make_game "$dir/empty" 0
 mkdir -p "$dir/plain" "$dir/crowd"
-make_game "$dir/plain/game" 5
-make_game "$dir/crowd/game" 5
+game_names=(game game-directory "Ultimate Doom")
+for name in "${game_names[@]}"; do
+  make_game "$dir/plain/$name" 5
+  make_game "$dir/crowd/$name" 5
+done
 for i in $(seq 1 10000); do : >"$dir/crowd/other entry $i"; done
 sleep 2.1
 
-ls_runs=() settled=() changed=() plain=() crowd=() com_empty=() com_full=() com_alias=()
+ls_runs=() settled=() changed=() com_empty=() com_full=() com_alias=()
+plain=() crowd=()
+for n in "${!game_names[@]}"; do declare -a "crowd_over_$n=()"; done # crowd - empty, by round
 for ((i = 0; i < runs; i++)); do
   ls_runs+=("$("$tts" "" ls -lU "$dir/game")")
   settled+=("$(start_in "$dir/game")")
-  plain+=("$(start_in "$dir/plain/game")")
-  crowd+=("$(start_in "$dir/crowd/game")")
+  for n in "${!game_names[@]}"; do
+    p=$(start_in "$dir/plain/${game_names[$n]}")
+    c=$(start_in "$dir/crowd/${game_names[$n]}")
+    ((n != 0)) || plain+=("$p") crowd+=("$c")
+    unset -n over
+    declare -n over="crowd_over_$n"
+    over+=($((c - p)))
+  done
   com_empty+=("$(run_in "$dir/empty" "" "$bin/command.com" /C Doom_O)")
   com_full+=("$(run_in "$dir/game" "" "$bin/command.com" /C Doom_O)")
   com_alias+=("$(run_in "$dir/game" "" "$bin/command.com" /C Doom_O -file EVIT~ELQ.WAD)")
@@ -103,14 +116,17 @@ echo "== side by side, $runs runs each (min, median)"
 row "ls -lU, 10000 WADs" ls_runs
 row "start-up to the main screen, 10000 WADs, settled" settled
 row "the same, directory changed within the last 2 s" changed
-row "start-up, game directory under a plain parent" plain
+row "start-up, game directory under an empty parent" plain
 row "start-up, game directory under 10000 other entries" crowd
 row "command.com /C Doom_O, empty game directory" com_empty
 row "command.com /C Doom_O, 10000 WADs" com_full
 row "command.com /C Doom_O -file EVIT~ELQ.WAD, 10000 WADs" com_alias
 echo "ratio start-up settled / ls -lU:                 $(ratio settled ls_runs)"
 echo "ratio start-up changed / settled:                $(ratio changed settled)"
-echo "start-up under 10000 other entries - plain:      $(awk -v a="$(median crowd)" -v b="$(median plain)" 'BEGIN { printf "%+.2f ms", a - b }')"
+for n in "${!game_names[@]}"; do
+  printf '%-49s %+.2f ms\n' "start-up under 10000 other entries - empty, '${game_names[$n]}':" \
+    "$(stats "crowd_over_$n" | cut -d' ' -f2)"
+done
 echo "ratio command.com /C Doom_O, 10000 WADs / empty: $(ratio com_full com_empty)"
 echo "one listing for an alias, 10000 WADs:             $(awk -v a="$(median com_alias)" -v b="$(median com_full)" 'BEGIN { printf "%+.2f ms", a - b }')"
 

@@ -3,7 +3,10 @@
 # -> DOOM_O.EXE, over starting DOOM_O.EXE directly, in a game directory with no other entries,
 # with 1,000 and with 10,000 WADs (names that are their own DOS names). The runs of every build
 # and size take turns, so that all of them meet the same machine; each run is timed on its own
-# and the median (and the least) is reported. One line per build directory.
+# and the median (and the least) is reported. One line per build directory, then the first
+# build's chain against the machine's floor (three dynamic starts, `env env env`) split into the
+# processes (three bare execs of a program with no C library), their loading and C library
+# start, and our own work.
 # Usage: tests/benchmarks/handoff_chain.sh [bin directory, default build/bin] [runs, default 100]
 #        [more bin directories, e.g. an older build, measured side by side]
 set -euo pipefail
@@ -30,6 +33,24 @@ make_game() {
 for b in "${!bins[@]}"; do
   for wads in "${sizes[@]}"; do make_game "$work/$b-$wads" "${bins[$b]}" "$wads"; done
 done
+# A program that only execs its arguments: three of it cost the processes and nothing else.
+cat >"$work/exec_next.asm" <<'EOF'
+global _start
+section .text
+_start:
+  mov rax, [rsp]                ; argc
+  lea rsi, [rsp + 16]           ; argv + 1
+  mov rdi, [rsi]
+  lea rdx, [rsp + 16 + rax * 8] ; the environment, past argv's terminating null
+  mov eax, 59                   ; execve
+  syscall
+  mov edi, 127
+  mov eax, 60                   ; exit
+  syscall
+EOF
+nasm -f elf64 -o "$work/exec_next.o" "$work/exec_next.asm"
+ld -static -o "$work/exec_next" "$work/exec_next.o"
+bare=$work/exec_next
 sleep 2.1 # lets the directories settle, so that the drive may keep what it read of them
 
 # Microseconds of one run of a command in the current directory, its output discarded.
@@ -44,12 +65,21 @@ record() { samples[$1]+="$2 "; }
 for ((run = 0; run < runs; run++)); do
   for wads in "${sizes[@]}"; do
     cd "$work/0-$wads"
-    record "direct-$wads" "$(time_us ./DOOM_O.EXE -file sample01.wad)"
+    direct=$(time_us ./DOOM_O.EXE -file sample01.wad)
+    record "direct-$wads" "$direct"
     # The machine's floor for any chain of three programs: three bare execs before the game.
-    [ "$wads" != 0 ] || record "floor" "$(time_us env env env ./DOOM_O.EXE -file sample01.wad)"
+    if [ "$wads" = 0 ]; then
+      floor=$(time_us env env env ./DOOM_O.EXE -file sample01.wad)
+      record "floor" "$floor"
+      record "bare" "$(time_us "$bare" "$bare" "$bare" ./DOOM_O.EXE -file sample01.wad)"
+    fi
     for b in "${!bins[@]}"; do
       cd "$work/$b-$wads"
-      record "$b-$wads" "$(time_us "${bins[$b]}/command.com" /C DOOM)"
+      chain=$(time_us "${bins[$b]}/command.com" /C DOOM)
+      record "$b-$wads" "$chain"
+      # The first build's chain over the floor of the same round, in thousandths.
+      [ "$b$wads" != 00 ] || ((floor <= direct)) ||
+        record "paired" $(((chain - direct) * 1000 / (floor - direct)))
     done
   done
 done
@@ -74,5 +104,11 @@ for b in "${!bins[@]}"; do
   line=$(printf '%s; ' "${parts[@]}")
   echo "hand-off chain overhead over DOOM_O.EXE directly, median of $runs [${bins[$b]}]: ${line%; }"
 done
-floor=$(($(median "${samples[floor]}") - $(median "${samples[direct-0]}")))
+direct=$(median "${samples[direct-0]}")
+floor=$(($(median "${samples[floor]}") - direct))
+processes=$(($(median "${samples[bare]}") - direct))
+chain=$(($(median "${samples[0-0]}") - direct))
 echo "this machine's floor, three bare execs (env env env) over DOOM_O.EXE directly: $(ms $floor) ms"
+echo "chain over the floor, empty directory, median of paired rounds: $(awk -v r="$(median "${samples[paired]}")" 'BEGIN { printf "%.2f", r / 1000 }')x;" \
+  "split: processes $(ms $processes) ms, loading and C library start $(ms $((floor - processes))) ms" \
+  "(for three dynamic programs), our own work $(ms $((chain - floor))) ms"
