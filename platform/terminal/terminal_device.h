@@ -33,6 +33,7 @@ class TerminalDevice final : public Device {
   ~TerminalDevice() override;
 
   uint8_t Rows() const override { return rows_; }
+  uint8_t ShownRows() const override;
   void Present() override;
   bool NextKeystroke(uint16_t& keystroke, bool wait) override;
   bool Suspend() override;

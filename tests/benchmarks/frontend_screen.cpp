@@ -18,6 +18,7 @@
 #include "frontend/catalogue.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
+#include "platform/bios.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_capture.h"
@@ -105,7 +106,7 @@ void BM_DownKeyHandledAndDrawn(benchmark::State& state) {
   auto frame = std::make_unique<platform::terminal::Frame>();
   std::string bytes;
   const platform::terminal::TerminalSize size{80, 25};
-  platform::terminal::CaptureFrame(25, glyphs, *frame);
+  platform::terminal::CaptureFrame(25, bios::kNoRowLeftOut, glyphs, *frame);
   encoder.Encode(*frame, size, bytes);
   size_t sent = 0;
   bool down = true;
@@ -113,7 +114,7 @@ void BM_DownKeyHandledAndDrawn(benchmark::State& state) {
     HandleKey(down ? 208 : 200);
     down = !down;
     bytes.clear();
-    platform::terminal::CaptureFrame(25, glyphs, *frame);
+    platform::terminal::CaptureFrame(25, bios::kNoRowLeftOut, glyphs, *frame);
     encoder.Encode(*frame, size, bytes);
     sent += bytes.size();
   }

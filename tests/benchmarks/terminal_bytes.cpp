@@ -13,6 +13,7 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
+#include "platform/bios.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame_capture.h"
 #include "platform/terminal/frame_encoder.h"
@@ -56,7 +57,7 @@ class MainScreen {
   ~MainScreen() { platform::CloseDisplay(); }
   bool started() const { return started_; }
   const Frame& Capture() {
-    CaptureFrame(25, glyphs_, *frame_);
+    CaptureFrame(25, bios::kNoRowLeftOut, glyphs_, *frame_);
     return *frame_;
   }
 

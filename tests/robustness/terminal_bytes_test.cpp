@@ -65,7 +65,7 @@ class DisplayBytes : public ::testing::Test {
   // The bytes that bring the terminal from the last frame to the BIOS's screen as it is.
   std::string Encode() {
     glyphs_.Refresh(bios::LoadedGlyph);
-    CaptureFrame(25, glyphs_, frame_);
+    CaptureFrame(25, bios::kNoRowLeftOut, glyphs_, frame_);
     std::string out;
     encoder_.Encode(frame_, TerminalSize{80, 25}, out);
     return out;
