@@ -6,6 +6,7 @@
 
 #include "platform/bios.h"
 #include "platform/terminal/frame_capture.h"
+#include "platform/terminal/terminal_identity.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace platform::terminal {
@@ -50,6 +51,7 @@ bool TerminalDevice::Take(std::string& error) {
   }
   open_ = true;
   TakeTerminal(options_.onLentScreen ? kTakeModes : kTakeScreen);
+  if (options_.askIdentity) LearnColoursFromIdentity();
   if (Fits(size_, MinimumRows(rows_)) || WaitUntilLargeEnough()) return true;
   options_.carryLastScreen = false;
   Close();
@@ -77,6 +79,42 @@ void TerminalDevice::GiveTerminalBack(std::string_view bytes, TerminalHolder nex
   io_.SetModes(io_.NormalModes());
   SetTerminalHolder(next);
   held_ = false;
+}
+
+// The answers are awaited only briefly, for a terminal that answers nothing; keys typed
+// meanwhile stay queued, and an answer coming later is read and dropped by the decoder.
+void TerminalDevice::LearnColoursFromIdentity() {
+  constexpr KeyDecoder::Millis kLongestWait{100};
+  io_.Write(kIdentityQuery);
+  const KeyDecoder::Millis end = Now() + kLongestWait;
+  bool draws256 = false;
+  for (KeyDecoder::Millis now = Now(); now < end; now = Now()) {
+    switch (io_.WaitForInput(static_cast<int>((end - now).count()))) {
+      case TerminalIo::Wait::kEvent:
+        TakeTerminalEvents();
+        UpdateSize();
+        continue;
+      case TerminalIo::Wait::kInput:
+        if (ReadInput()) break;
+        [[fallthrough]];
+      case TerminalIo::Wait::kHangup:
+      case TerminalIo::Wait::kTimeout:
+        return;
+    }
+    while (const std::optional<TerminalReply> reply = decoder_.TakeReply()) {
+      if (reply->kind == TerminalReply::Kind::kDeviceControl)
+        draws256 = draws256 || IdentityDraws256(reply->text);
+      else if (draws256)
+        return UseColours(ColourMode::kPalette256);
+      else
+        return;
+    }
+  }
+}
+
+void TerminalDevice::UseColours(ColourMode mode) {
+  options_.colours = mode;
+  encoder_ = FrameEncoder(mode);
 }
 
 // At start nothing of the program has run yet: the user may wait for a larger terminal or

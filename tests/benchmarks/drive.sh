@@ -46,6 +46,8 @@ echo "ratio command.com /C /bin/true:          $(echo "scale=2; $comspec_ms / $d
 
 # ---- Side by side, alternated run by run.
 tts="$bin/time_to_screen"
+# The timing pty answers no identity query: the colours are settled so that none is waited for.
+export VANTOR_COLORS=16
 screen_text="Setup With"  # the last text the main screen draws
 
 # One run's microseconds, in a directory: time_to_screen TEXT PROGRAM... there.

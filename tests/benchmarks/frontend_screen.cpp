@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -129,6 +130,8 @@ constexpr char kPrompt[] = "Setup With";
 void BM_ProcessStartToMainScreenOnATerminal(benchmark::State& state) {
   const std::string vantor = std::string(VANTOR_BIN_DIR) + "/vantor";
   fs::current_path(GameDirectory10000());
+  // This pty answers no identity query: the colours are settled so that none is waited for.
+  setenv("VANTOR_COLORS", "16", 1);
   for (auto _ : state) {
     int master = -1;
     winsize size{25, 80, 0, 0};

@@ -41,6 +41,8 @@ TEST(TerminalGrammar, TellsTheDisplaysOwnBytesFromSmuggledControls) {
        "\x1b"
        "c",
        false},
+      {"the display's identity query", "\x1b[>0q\x1b[c", true},
+      {"a device attributes query of its own", "\x1b[c", false},
       {"cursor report query", "\x1b[6n", false},
       {"window report query", "\x1b[21t", false},
       {"raw C1 CSI byte",

@@ -153,6 +153,40 @@ TEST(TerminalDevice, At24RowsLeavesOutTheRowTheProgramNamesAndOnlyWhileThere) {
   platform::CloseDisplay();
 }
 
+struct IdentityCase {
+  const char* answer;  // what the terminal has sent back by the time the display reads
+  bool palette256;
+};
+
+// The answers arrive before the display reads; a key typed in among them stays a key.
+TEST(TerminalDevice, AsksTheTerminalWhoItIsWhereNothingElseSettlesTheColours) {
+  const IdentityCase cases[] = {
+      {"\x1bP>|XTerm(379)\x1b\\x\x1b[?64;1;2;6;22c", true},
+      {"x\x1b[?1;2c\x1bP>|XTerm(379)\x1b\\", false},
+      {"\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2cx", false},
+      {"x", false},
+  };
+  for (const IdentityCase& c : cases) {
+    Pty pty(80, 25);
+    pty.MakeRaw();
+    pty.Type(c.answer);
+    std::string error;
+    auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {.askIdentity = true}, error);
+    ASSERT_TRUE(device) << error;
+    platform::InstallDevice(device.get());
+    bios::VideoMemory()[1] = 0x5E;  // yellow on magenta
+    device->Present();
+    const std::string out = pty.Drain();
+    EXPECT_TRUE(StartsWith(out, std::string(kTakeScreen) + "\x1b[>0q\x1b[c")) << c.answer;
+    EXPECT_EQ(out.find("38;5;227") != std::string::npos, c.palette256) << c.answer;
+    uint16_t key = 0;
+    ASSERT_TRUE(device->NextKeystroke(key, false)) << c.answer;
+    EXPECT_EQ(key, 0x2D78) << c.answer;
+    EXPECT_FALSE(device->NextKeystroke(key, false)) << c.answer;
+    platform::CloseDisplay();
+  }
+}
+
 TEST(TerminalDevice, DecodesTypedKeys) {
   Pty pty(80, 25);
   auto device = OpenOn(pty);
