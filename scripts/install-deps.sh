@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-          console-setup-linux chocolate-doom freedoom dosbox nasm xterm xvfb xfonts-base xdotool
+          console-setup-linux chocolate-doom freedoom dosbox nasm xterm xvfb xfonts-base xdotool x11-apps
           debhelper dpkg-dev lintian)
 
 missing=()

@@ -153,11 +153,11 @@ void KeyDecoder::FeedSequence(uint8_t byte) {
 }
 
 void KeyDecoder::FinishSequence(uint8_t final) {
-  if (discard_) return;
-  const bool privateMarker = paramCount_ > 0 && params_[0] == '?';
-  if (final == 'c' && privateMarker)
+  // xterm's attributes run past the parameters held: the answer counts, not its list.
+  if (final == 'c' && paramCount_ > 0 && params_[0] == '?')
     return Answer({TerminalReply::Kind::kPrimaryAttributes,
                    std::string(params_.begin() + 1, params_.begin() + paramCount_)});
+  if (discard_) return;
   const std::optional<uint16_t> keystroke =
       SequenceKeystroke(final, std::span<const uint8_t>(params_.data(), paramCount_));
   if (keystroke) Emit(*keystroke);

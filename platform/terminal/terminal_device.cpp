@@ -88,28 +88,21 @@ void TerminalDevice::LearnColoursFromIdentity() {
   io_.Write(kIdentityQuery);
   const KeyDecoder::Millis end = Now() + kLongestWait;
   bool draws256 = false;
-  for (KeyDecoder::Millis now = Now(); now < end; now = Now()) {
-    switch (io_.WaitForInput(static_cast<int>((end - now).count()))) {
-      case TerminalIo::Wait::kEvent:
-        TakeTerminalEvents();
-        UpdateSize();
-        continue;
-      case TerminalIo::Wait::kInput:
-        if (ReadInput()) break;
-        [[fallthrough]];
-      case TerminalIo::Wait::kHangup:
-      case TerminalIo::Wait::kTimeout:
-        return;
+  bool answered = false;
+  for (KeyDecoder::Millis now = Now(); !answered && now < end; now = Now()) {
+    const TerminalIo::Wait wait = io_.WaitForInput(static_cast<int>((end - now).count()));
+    if (wait == TerminalIo::Wait::kEvent) {
+      TakeTerminalEvents();
+      UpdateSize();
+    } else if (wait != TerminalIo::Wait::kInput || !ReadInput()) {
+      break;
     }
     while (const std::optional<TerminalReply> reply = decoder_.TakeReply()) {
-      if (reply->kind == TerminalReply::Kind::kDeviceControl)
-        draws256 = draws256 || IdentityDraws256(reply->text);
-      else if (draws256)
-        return UseColours(ColourMode::kPalette256);
-      else
-        return;
+      answered = answered || reply->kind == TerminalReply::Kind::kPrimaryAttributes;
+      draws256 = draws256 || (!answered && IdentityDraws256(reply->text));
     }
   }
+  if (draws256) UseColours(ColourMode::kPalette256);
 }
 
 void TerminalDevice::UseColours(ColourMode mode) {

@@ -166,7 +166,8 @@ TEST(KeyDecoder, AnswersSplitAnywhereAreNeverTyped) {
 
 TEST(KeyDecoder, IdentityAndAttributesAreReplies) {
   KeyDecoder decoder;
-  for (char byte : std::string("\x1bP>|XTerm(379)\x1b\\\x1b]11;rgb:0/0/0\a\x1b[?1;2c"))
+  for (char byte : std::string("\x1bP>|XTerm(379)\x1b\\\x1b]11;rgb:0/0/0\a"
+                               "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"))
     decoder.Feed(static_cast<uint8_t>(byte), Millis(0));
   using Kind = platform::terminal::TerminalReply::Kind;
   const auto identity = decoder.TakeReply();
@@ -176,7 +177,7 @@ TEST(KeyDecoder, IdentityAndAttributesAreReplies) {
   const auto attributes = decoder.TakeReply();
   ASSERT_TRUE(attributes);
   EXPECT_EQ(attributes->kind, Kind::kPrimaryAttributes);
-  EXPECT_EQ(attributes->text, "1;2");
+  EXPECT_EQ(attributes->text, "64;1;2;6;9;15;1");
   EXPECT_FALSE(decoder.TakeReply());
   EXPECT_FALSE(decoder.Take());
 }
