@@ -3,10 +3,12 @@
 # -> DOOM_O.EXE, over starting DOOM_O.EXE directly, in a game directory with no other entries,
 # with 1,000 and with 10,000 WADs (names that are their own DOS names). The runs of every build
 # and size take turns, so that all of them meet the same machine; each run is timed on its own
-# and the median (and the least) is reported. One line per build directory.
+# and the median of the round-by-round differences and ratios (and the least) is reported. One
+# line per build directory.
 # Usage: tests/benchmarks/handoff_chain.sh [bin directory, default build/bin] [runs, default 100]
 #        [more bin directories, e.g. an older build, measured side by side]
 set -euo pipefail
+source "$(cd "$(dirname "$0")" && pwd)/paired.bash"
 bins=("$(realpath "${1:-${VANTOR_BIN_DIR:-build/bin}}")")
 runs=${2:-100}
 for extra in "${@:3}"; do bins+=("$(realpath "$extra")"); done
@@ -55,8 +57,7 @@ for ((run = 0; run < runs; run++)); do
 done
 cd /
 
-# The median and the least of a list of microseconds.
-median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+# The least of a list of microseconds.
 least() { tr ' ' '\n' <<<"$1" | grep . | sort -n | head -1; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
 label() { case $1 in 0) echo "empty directory" ;; *) echo "$1 WADs" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' ;; esac; }
@@ -64,15 +65,17 @@ label() { case $1 in 0) echo "empty directory" ;; *) echo "$1 WADs" | sed ':a;s/
 for b in "${!bins[@]}"; do
   parts=()
   for wads in "${sizes[@]}"; do
-    direct=$(median "${samples[direct-$wads]}")
-    chain=$(median "${samples[$b-$wads]}")
-    over=$((chain - direct))
+    read -r -a direct <<<"${samples[direct-$wads]}"
+    read -r -a chain <<<"${samples[$b-$wads]}"
+    over=$(paired_difference chain direct)
     over_min=$(($(least "${samples[$b-$wads]}") - $(least "${samples[direct-$wads]}")))
-    ratio=$(awk -v c="$chain" -v d="$direct" 'BEGIN { printf "%.1f", c / d }')
+    ratio=$(paired_ratio chain direct)
     parts+=("$(label "$wads") $(ms $over) ms (min $(ms $over_min), ${ratio}x)")
   done
   line=$(printf '%s; ' "${parts[@]}")
   echo "hand-off chain overhead over DOOM_O.EXE directly, median of $runs [${bins[$b]}]: ${line%; }"
 done
-floor=$(($(median "${samples[floor]}") - $(median "${samples[direct-0]}")))
+read -r -a floor_runs <<<"${samples[floor]}"
+read -r -a direct_runs <<<"${samples[direct-0]}"
+floor=$(paired_difference floor_runs direct_runs)
 echo "this machine's floor, three bare execs (env env env) over DOOM_O.EXE directly: $(ms $floor) ms"
