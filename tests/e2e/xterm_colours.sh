@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The VGA colours in a stock xterm (Debian's, default resources, TERM=xterm, whose terminfo says
 # eight colours): the front-end asks xterm who it is and draws the 256-colour table's nearest
-# entries, not xterm's own sixteen. Screenshots of the title bar and of where the skill list (light
-# magenta on magenta) opens, sampled cell by cell: each cell's most frequent pixel is its background,
-# the next its glyph. With VANTOR_COLORS=16 the override wins and xterm's palette shows.
+# entries, not xterm's own sixteen. Screenshots of the title bar, the warp grid (its cursor yellow
+# on brown) and the skill list (light magenta on magenta), sampled cell by cell: each cell's most
+# frequent pixel is its background, the next its glyph. With VANTOR_COLORS=16 the override wins and xterm's palette shows.
 source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2 command.com make_wad
 source "$(dirname "$0")/xterm_lib.bash"
@@ -34,24 +34,43 @@ EOP
 
 game="$e2e_tmp/game"
 make_game_directory "$game"
+# Every other cell of rows FIRST-LAST, columns FIRST-LAST: region ROW1 ROW2 COLUMN1 COLUMN2.
+region() { for r in $(seq "$1" "$2"); do for c in $(seq "$3" 2 "$4"); do echo "$c,$r"; done; done; }
+
+# Each VGA colour in the screens sampled, as the 256-colour table's nearest entry and as
+# xterm's own palette entry: magenta (title bar, skill list), light grey (warp grid), brown
+# (the warp grid's cursor).
+declare -A vga=([magenta]=af00af [grey]=a8a8a8 [brown]=af5f00)
+declare -A own=([magenta]=cd00cd [grey]=e5e5e5 [brown]=cdcd00)
+# Fails unless the backgrounds among CELLS hold this mode's COLOUR and not the other palette's:
+# shows MODE WHAT COLOUR CELLS
+shows() {
+  local mode=$1 what=$2 colour=$3 cells=$4 want=${vga[$3]} other=${own[$3]}
+  [ "$mode" = 16 ] && want=${own[$colour]} other=${vga[$colour]}
+  grep -q "^$want " <<<"$cells" || fail "$mode: no $colour ($want) in $what"
+  ! grep -q "^$other " <<<"$cells" || fail "$mode: $other for $colour in $what"
+}
+
+game="$e2e_tmp/game"
+make_game_directory "$game"
 for mode in ask 16; do
   if [ "$mode" = 16 ]; then extra=(VANTOR_COLORS=16); else extra=(); fi
   xterm_vantor "$game" -u COLORTERM -u VANTOR_COLORS TERM=xterm "${extra[@]}"
   sleep 1
   focus_xterm
-  # Row 0: a blank of the title bar; the skill list's box from Alt-N, Down, Enter.
-  title=$(cell_colours 1,0)
-  xdotool key --delay 300 alt+n Down Return
+  title=$(cell_colours 1,0 10,0)
+  xdotool key --delay 300 alt+n Return
   sleep 1
-  skill=$(cell_colours $(for r in $(seq 5 18); do for c in $(seq 30 2 50); do echo "$c,$r"; done; done))
+  grid=$(cell_colours $(region 9 19 29 61))
+  xdotool key --delay 300 Escape Down Return
+  sleep 1
+  skill=$(cell_colours $(region 5 18 30 50))
   xdotool key --delay 300 Escape Escape Escape
   wait_for_file "$done_file" 20
   [ "$(cat "$done_file")" = 0 ] || fail "vantor ended with status $(cat "$done_file")"
-  if [ "$mode" = ask ]; then magenta=af00af; else magenta=cd00cd; fi
-  [ "${title%% *}" = "$magenta" ] || fail "$mode: the title bar is ${title%% *}, not $magenta"
-  # The pop-up's magenta, and no magenta of the other palette, where it opens.
-  if [ "$mode" = ask ]; then other=cd00cd; else other=af00af; fi
-  grep -q "^$magenta " <<<"$skill" || fail "$mode: no $magenta where the list opens"
-  grep -q "^$other " <<<"$skill" && fail "$mode: $other where the list opens"
+  shows "$mode" "the title bar" magenta "$title"
+  shows "$mode" "the warp grid" grey "$grid"
+  shows "$mode" "the warp grid's cursor" brown "$grid"
+  shows "$mode" "the skill list" magenta "$skill"
 done
 echo "PASS"
