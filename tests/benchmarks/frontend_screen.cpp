@@ -38,7 +38,7 @@ constexpr unsigned kWadCount = 10000;
 // "p0000000.wad" on: lower case, so each is upper-cased for its DOS name, but no alias.
 const fs::path& GameDirectory10000() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("vantor-bench-frontend-" + std::to_string(getpid()));
+    const fs::path d = bench::ScratchDirectory() / "frontend";
     fs::create_directories(d);
     bench::WriteStubAndDefaultConfig(d, "");
     for (unsigned n = 0; n < kWadCount; ++n) {
@@ -49,7 +49,6 @@ const fs::path& GameDirectory10000() {
     // As a user finds a game directory: unchanged for a while, so that the drive may keep what it
     // read of it (it reads a directory changed in the last two seconds anew at every use).
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    std::atexit([] { fs::remove_all(dir); });
     return d;
   }();
   return dir;

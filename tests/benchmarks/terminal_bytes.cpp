@@ -32,23 +32,10 @@ using namespace platform::terminal;
 
 constexpr TerminalSize kTerminal{80, 25};
 
-// Where the benchmark's game directories live, removed at the end (kept alive past the static
-// objects' destruction, which runs before the removal).
-const fs::path& Scratch() {
-  static const fs::path& dir = *[] {
-    auto* d = new fs::path(fs::temp_directory_path() /
-                           ("vantor-bench-bytes-" + std::to_string(getpid())));
-    fs::create_directories(*d);
-    std::atexit([] { fs::remove_all(Scratch()); });
-    return d;
-  }();
-  return dir;
-}
-
 // A game directory as a user keeps one: the stub with two slots filled, the default VANTOR.CFG
 // and more PWADs than the list shows, of mixed names and sizes.
 fs::path MakeGameDirectory(const std::string& name) {
-  const fs::path d = Scratch() / name;
+  const fs::path d = bench::ScratchDirectory() / name;
   fs::create_directories(d);
   bench::WriteStubAndDefaultConfig(d, "SUNLUST.WAD  ALIENS.WAD   ");
   const char* names[] = {"sunlust", "aliens",  "btsx_e1", "eviternity", "scythe", "av",
