@@ -99,7 +99,7 @@ void DrawNetworkPanel() {
   for (uint8_t n = 2; n <= 5; ++n)
     WriteAt(55, static_cast<uint8_t>(17 + n), SlotLabel(static_cast<char>('0' + n), 20));
   WriteAt(55, 23, RepeatChar(' ', 26));
-  WriteAtColours(2, 24, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
+  WriteAtColours(2, kLowerEdgeRow, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
 }
 
 // Values from the file are trusted, so a line is kept short of the panel's right edge, where it

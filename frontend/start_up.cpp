@@ -4,6 +4,7 @@
 #include "frontend/main_screen.h"
 #include "frontend/skill_glyphs.h"
 #include "frontend/slots.h"
+#include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/program.h"
@@ -110,6 +111,8 @@ void PrepareScreen() {
   SetColours(Config.Colours.ScreenText, Config.Colours.ScreenBack);
   crt::ClrScr();
   SetBorder(Config.Colours.ScreenBack);
+  // A 24-row terminal can spare the main screen's decorative lower edge.
+  bios::SetRowLeftOutAt24(kLowerEdgeRow - 1);
 }
 
 }  // namespace

@@ -14,7 +14,15 @@ bash "$here/handoff_chain.sh" "$build/bin" 100
 echo "== start-up and lookups"
 bash "$here/drive.sh" "$build/bin" 30
 echo "== bytes sent to the terminal"
-"$build/bin/bench_terminal_bytes" --benchmark_min_time=0.01 2>/dev/null | grep -v '^-\|^Benchmark\|^Run on\|CPU Caches\|L[123] \|Load Average\|^\*\*\*'
+bytes=$("$build/bin/bench_terminal_bytes" --benchmark_min_time=0.01 2>/dev/null | grep -v '^-\|^Benchmark\|^Run on\|CPU Caches\|L[123] \|Load Average\|^\*\*\*')
+echo "$bytes"
+# A Down key as the user's terminal receives it, beside the encoder's own count and the target.
+pty_bytes() { grep "^MainScreenDownKey$1/colours$2[ /]" <<<"$bytes" | grep -o 'bytes=[0-9.]*' | cut -d= -f2; }
+for row in "16 77" "256 105" "24bit -"; do
+  read -r mode target <<<"$row"
+  echo "Down key, $mode colours: $(pty_bytes OnAPty "$mode") bytes through a pty," \
+    "$(pty_bytes "" "$mode") from the encoder (target <= $target)"
+done
 echo "== End over long lists"
 bash "$here/long_list.sh" "$build/bin" 100
 echo "== list.com against less"
