@@ -15,6 +15,7 @@
 #include "state/config_file.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
+#include "state/game_kind.h"
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
@@ -129,6 +130,7 @@ bool StartUp() {
   }
   ReadSlots(StubFile, SlotTexts);
   CurrentSlot = 1;
+  Game = IdentifyGame(GameDirectory);
   DrawMainScreen();
   SelectedEntry = 0;
   MatchRecord.entry = 0;
