@@ -107,9 +107,9 @@ std::string_view NextLine(std::string_view text, size_t& at) {
 std::string BexValue(std::string_view text, size_t& at, std::string_view first) {
   std::string value;
   std::string_view part = Trimmed(first);
-  while (part.ends_with('\\') && at < text.size()) {
+  while (part.ends_with('\\')) {
     value += part.substr(0, part.size() - 1);
-    part = Trimmed(NextLine(text, at));
+    part = at < text.size() ? Trimmed(NextLine(text, at)) : std::string_view();
   }
   return value + std::string(part);
 }
