@@ -13,6 +13,7 @@
 #include "settings/net_entries.h"
 #include "settings/normal_settings_panel.h"
 #include "settings/serial_batch.h"
+#include "settings/start_check.h"
 #include "state/front_end_state.h"
 #include "state/hand_off.h"
 #include "state/warp_target.h"
@@ -20,6 +21,7 @@
 namespace {
 
 void RunGame() {
+  if (!ConfirmStart(true)) return;
   for (const Text& piece : RunGamePieces(Config.Normal, Game)) HandOff(piece);
 }
 
@@ -46,7 +48,10 @@ constexpr KeyAction kKeyTable[] = {
     {'I', ShowPwadInfo},
     {'R', RunGame},
     {'S', RunSetup},
-    {'T', [] { StartSerialGame(); }},
+    {'T',
+     [] {
+       if (ConfirmStart(false)) StartSerialGame();
+     }},
     {'1', [] { NetEntryEditor(1); }},
     {'2', [] { NetEntryEditor(2); }},
     {'3', [] { NetEntryEditor(3); }},
