@@ -134,4 +134,32 @@ TEST_F(StartCheckTest, ProblemsAreListedBeforeAStartAndEnterStartsAnyway) {
   }
 }
 
+// The network editor's R looks at the slots only: a two-player game starts at its entry's
+// episode, whatever the warp says.
+TEST_F(StartCheckTest, TheNetworkEditorsRunLooksAtTheSlotsOnly) {
+  const CheckCase warpOnly = {"warp beyond", false, {}, 4, 8, {}, false};
+  const CheckCase missing = {"missing", false, {{"GONE.WAD", "-"}}, 1, 1, {}, true};
+  for (const CheckCase* c : {&warpOnly, &missing}) {
+    for (const char answer : {'\x1b', '\r'}) {
+      SCOPED_TRACE(std::string(c->name) + (answer == '\r' ? " Enter" : " Esc"));
+      testing_support::TempDir game;
+      testing_support::ScopedCurrentDirectory in(game.path());
+      Prepare(game, *c);
+      bool asked = false;
+      keys().Type("1R");
+      if (c->onT) {
+        keys().Pause([&] {
+          asked = ShownRows({12, 8, 69, 8})[0] == "Slot 1: GONE.WAD is not in the game directory";
+        });
+        keys().Type(std::string(1, answer));
+      }
+      MainLoopStep();
+      EXPECT_EQ(asked, c->onT);
+      const bool started = !c->onT || answer == '\r';
+      EXPECT_EQ(LastKey == 27, started);
+      EXPECT_EQ(TakeHandedOffCharacters(), started ? "vantorB.bat\r" : "");
+    }
+  }
+}
+
 }  // namespace
