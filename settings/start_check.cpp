@@ -55,7 +55,7 @@ uint8_t AskAboutProblems(const std::vector<Text>& problems) {
                 kWhite);
   for (uint8_t n = 1; n <= count; ++n) {
     crt::GotoXY(2, n);
-    WriteGlyphs(problems[n - 1].Copy(0, kLineWidth - 1));
+    WriteGlyphs(problems[n - 1].Copy(0, kLineWidth));
   }
   WriteAt(2, static_cast<uint8_t>(count + 2), "Enter = start anyway   Esc = back");
   for (;;) {
