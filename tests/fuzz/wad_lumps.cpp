@@ -37,7 +37,7 @@ void CheckTitles(const uint8_t* data, size_t size) {
        {UmapinfoTitle(text, "MAP07"), MapinfoTitle(text, "MAP07"), BexTitle(text, "HUSTR_7")}) {
     if (title.size() > size) std::abort();
   }
-  // A title without a backslash continuation is one piece of the text as written.
+  // A UMAPINFO title is one quoted piece of the text, as written.
   const std::string umapinfo = UmapinfoTitle(text, "MAP07");
   if (text.find(umapinfo) == std::string_view::npos) std::abort();
 }
