@@ -17,6 +17,7 @@
 #include "state/config_file.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
+#include "state/game_kind.h"
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
@@ -135,6 +136,7 @@ bool StartUp() {
   }
   ReadSlots(StubFile, SlotTexts);
   CurrentSlot = 1;
+  Game = IdentifyGame(GameDirectory);
   DrawMainScreen();
   SelectedEntry = 0;
   MatchRecord.entry = 0;

@@ -333,11 +333,7 @@ std::optional<Refusal> MakeAndLock(const fs::path& directory,
   return Refusal{"cannot lock " + shown + ": " + error.message()};
 }
 
-void SayHowToStart(const SetupRequest& request, const Findings& findings, std::ostream& out) {
-  if (!findings.dosGame && HasMap01(findings.iwad))
-    out << Shown(findings.iwad.filename().string())
-        << " is a DOOM II-style IWAD: the warp grid's episodes then name maps 1 to 3 only."
-        << std::endl;
+void SayHowToStart(const SetupRequest& request, std::ostream& out) {
   std::error_code error;
   fs::path shown = fs::absolute(request.directory, error);
   out << "Start it with: cd " << ShellQuoted(Shown(shown.string())).value_or("") << " && vantor"
@@ -360,7 +356,7 @@ int SetUpGameDirectory(const SetupRequest& request, std::ostream& out) {
   findings = Findings();
   if (std::optional<Refusal> refusal = Survey(request, findings)) return refuse(*refusal);
   if (!Installer(request, findings, out).Run()) return 1;
-  SayHowToStart(request, findings, out);
+  SayHowToStart(request, out);
   return 0;
 }
 
