@@ -1,6 +1,6 @@
 #include "state/wad_directory.h"
 
-#include "platform/base/ascii_case.h"
+#include "platform/base/text_string.h"
 #include "platform/dos_files.h"
 
 namespace {
@@ -12,14 +12,6 @@ constexpr uint32_t kChunkBytes = 4096 * kEntrySize;
 
 uint32_t Le32(const uint8_t* bytes) {
   return bytes[0] | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[3]} << 24;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  }
-  return true;
 }
 
 WadLump DecodeEntry(const uint8_t* entry) {
@@ -88,7 +80,7 @@ WadDirectory ReadWadDirectory(const Text& fileName) {
 
 const WadLump* FindLump(const WadDirectory& directory, std::string_view name) {
   for (auto lump = directory.lumps.rbegin(); lump != directory.lumps.rend(); ++lump) {
-    if (SameName(lump->name, name)) return &*lump;
+    if (EqualAsciiCaseless(lump->name, name)) return &*lump;
   }
   return nullptr;
 }

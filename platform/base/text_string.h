@@ -29,3 +29,10 @@ inline std::string LowerAscii(std::string_view s) {
   for (char& c : out) c = LowerAscii(c);
   return out;
 }
+// Equal but for the letter case of a to z.
+inline bool EqualAsciiCaseless(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}

@@ -32,4 +32,18 @@ TEST(AsciiCase, OnlyTheLettersAToZChangeInBytesTextsAndStrings) {
   EXPECT_EQ(UpperAscii(std::string()), "");
 }
 
+struct CaselessCase {
+  std::string_view a, b;
+  bool equal;
+};
+
+TEST(AsciiCase, CaselessEqualityFoldsOnlyTheLetters) {
+  const CaselessCase cases[] = {
+      {"levelname", "LevelName", true}, {"MAP01", "map01", true}, {"", "", true},
+      {"map01", "map011", false},       {"@", "`", false},        {"[", "{", false},
+      {"\x81", "\x9A", false},
+  };
+  for (const CaselessCase& c : cases) EXPECT_EQ(EqualAsciiCaseless(c.a, c.b), c.equal) << c.a;
+}
+
 }  // namespace
