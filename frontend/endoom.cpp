@@ -5,19 +5,19 @@
 #include <string>
 
 #include "frontend/catalogue.h"
-#include "frontend/message_box.h"
 #include "frontend/skill_glyphs.h"
 #include "platform/bios.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/message_box.h"
 #include "screen/screen_stack.h"
+#include "screen/video_services.h"
+#include "screen/window_state.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "state/wad_directory.h"
-#include "screen/video_services.h"
-#include "screen/window_state.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ void ShowScreen(const std::string& cells) {
 }
 
 void ShowNoEndoom(const Text& name) {
-  OpenMessageBox();
-  WriteColourText("     Sorry!  No ENDOOM in " + Code(kMagentaCode) + name + Code(kBlackCode) +
-                  Code(kLineEndCode));
-  PromptAndWaitForAnyKey();
+  ShowMessageBox([&] {
+    WriteColourText("     Sorry!  No ENDOOM in " + Code(kMagentaCode) + name + Code(kBlackCode) +
+                    Code(kLineEndCode));
+  });
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 #include "frontend/pwad_info.h"
 
 #include "frontend/catalogue.h"
-#include "frontend/message_box.h"
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/file_exists.h"
+#include "screen/message_box.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
-#include "screen/file_exists.h"
 #include "screen/video_services.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
@@ -50,11 +49,11 @@ void WriteInfoFileMissing(const Text& infoName) {
   WriteColourText(" is called " + infoName + Code(kLineEndCode));
 }
 
-void ShowMessageBox(bool infoFound, bool viewerFound, const Text& infoName) {
-  OpenMessageBox();
-  if (!viewerFound) WriteViewerMissing();
-  if (!infoFound) WriteInfoFileMissing(infoName);
-  PromptAndWaitForAnyKey();
+void TellWhatIsMissing(bool infoFound, bool viewerFound, const Text& infoName) {
+  ShowMessageBox([&] {
+    if (!viewerFound) WriteViewerMissing();
+    if (!infoFound) WriteInfoFileMissing(infoName);
+  });
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ void ShowPwadInfo() {
   if (infoFound && viewerFound)
     RunViewer(infoName);
   else
-    ShowMessageBox(infoFound, viewerFound, infoName);
+    TellWhatIsMissing(infoFound, viewerFound, infoName);
   RestoreScreen(kInfoSlot);
   SetBorder(Config.Colours.ScreenBack);
 }

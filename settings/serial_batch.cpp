@@ -5,10 +5,9 @@
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
-#include "screen/keyboard.h"
+#include "screen/message_box.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
 #include "settings/net_summary.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
@@ -53,13 +52,10 @@ bool WriteWholeFile(const Text& name, const Text& line) {
 
 void ShowBatchFailure() {
   SaveScreen(2);
-  DrawSingleBox(10, 8, 70, 17, kBlack, kWhite);
-  WriteColourText(Text("     Sorry!  The batch file could not be written:") + Code(kLineEndCode) +
-                  " " + GameDirectory + kBatchName + Code(kLineEndCode));
-  WriteColourText(Code(kLineEndCode) + Code(kLightGreenCode) + Code(kMagentaCode) +
-                  "                      Press Any Key");
-  // The whole keystroke: half an arrow key left behind would be typed into the next field edited.
-  ReadKeyCode();
+  ShowMessageBox([] {
+    WriteColourText(Text("     Sorry!  The batch file could not be written:") + Code(kLineEndCode) +
+                    " " + GameDirectory + kBatchName + Code(kLineEndCode));
+  });
   RestoreScreen(2);
 }
 

@@ -49,15 +49,8 @@ inline NetEntry DefaultNetEntry() {
   return record.NetEntries[0];
 }
 
-inline std::string Repeat(const std::string& piece, size_t count) {
-  std::string s;
-  for (size_t i = 0; i < count; ++i) s += piece;
-  return s;
-}
-// A text of shown width cells, filled up to width with the boxes' blank fill.
-inline std::string Filled(const std::string& text, size_t width, size_t cells = 0) {
-  return text + Repeat("⋅", width - (cells != 0 ? cells : text.size()));
-}
+using testing_support::Filled;
+using testing_support::Repeat;
 
 class SettingsTest : public testing_support::ToolkitTest {
  protected:

@@ -32,4 +32,15 @@ std::string RowBytes(const Area& area);
 using AttributeLegend = std::vector<std::pair<char, uint8_t>>;
 std::vector<std::string> AttributeRows(const Area& area, const AttributeLegend& legend);
 
+// Expected rows: a piece count times over, and a text of shown width cells filled up to width
+// with the boxes' blank fill.
+inline std::string Repeat(const std::string& piece, size_t count) {
+  std::string s;
+  for (size_t i = 0; i < count; ++i) s += piece;
+  return s;
+}
+inline std::string Filled(const std::string& text, size_t width, size_t cells = 0) {
+  return text + Repeat("⋅", width - (cells != 0 ? cells : text.size()));
+}
+
 }  // namespace testing_support

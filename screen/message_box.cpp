@@ -1,16 +1,14 @@
-#include "frontend/message_box.h"
+#include "screen/message_box.h"
 
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
-#include "screen/boxes.h"
 
-void OpenMessageBox() {
+void ShowMessageBox(const std::function<void()>& writeMessage) {
   DrawSingleBox(10, 8, 70, 17, kBlack, kWhite);
-}
-
-void PromptAndWaitForAnyKey() {
+  writeMessage();
   WriteColourText(Code(kLineEndCode) + Code(kLightGreenCode) + Code(kMagentaCode) +
                   "                      Press Any Key");
   WaitForAnyKey();
