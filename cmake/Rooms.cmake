@@ -3,7 +3,7 @@
 # them (vantor_room_headers below). Every include of a platform header must point to the room
 # itself or to a room it reaches through the rooms it names, so the order stays one way.
 set(vantor_room_headers
-  bios.h=machine console.h=machine dos_env.h=drive dos_files.h=drive dos_find.h=drive
+  bios.h=machine console.h=machine scan_codes.h=machine dos_env.h=drive dos_files.h=drive dos_find.h=drive
   dos_exec.h=run program.h=run)
 
 function(vantor_room_reach room out)

@@ -2,6 +2,7 @@
 #include "screen/keyboard.h"
 
 #include "platform/bios.h"
+#include "screen/key_codes.h"
 #include "screen/screen_stack.h"
 
 // Kept from DOS: a typed character of code 128 or more reads like the extended key whose scan
@@ -10,7 +11,7 @@ uint8_t ReadKeyCode() {
   const uint16_t keystroke = bios::ReadKeystroke();
   const auto ch = static_cast<uint8_t>(keystroke & 0xFF);
   if (ch != 0) return ch;
-  return static_cast<uint8_t>((keystroke >> 8) + 128);
+  return KeyCodeOfScan(static_cast<uint8_t>(keystroke >> 8));
 }
 
 // A keystroke that does not fit in the buffer is lost without notice.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/console.h"
+#include "platform/scan_codes.h"
 #include "screen/colour_text.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
@@ -96,18 +97,19 @@ void DeleteAtCursor(Field& f) {
 
 // The keys that arrive as 0 and a scan code; any other scan code means nothing here.
 struct ExtendedAction {
-  uint8_t scanCode;
+  bios::ExtendedKey key;
   void (*act)(Field&);
 };
 constexpr ExtendedAction kExtendedActions[] = {
-    {77, MoveRight}, {75, MoveLeft},     {71, MoveHome},        // Right, Left, Home
-    {79, MoveEnd},   {82, ToggleInsert}, {83, DeleteAtCursor},  // End, Ins, Del
+    {bios::ExtendedKey::kRight, MoveRight},     {bios::ExtendedKey::kLeft, MoveLeft},
+    {bios::ExtendedKey::kHome, MoveHome},       {bios::ExtendedKey::kEnd, MoveEnd},
+    {bios::ExtendedKey::kInsert, ToggleInsert}, {bios::ExtendedKey::kDelete, DeleteAtCursor},
 };
 static_assert(std::size(kExtendedActions) == 6);
 
 void ActOnExtendedKey(Field& f, uint8_t scanCode) {
   for (const ExtendedAction& action : kExtendedActions) {
-    if (action.scanCode == scanCode) action.act(f);
+    if (static_cast<uint8_t>(action.key) == scanCode) action.act(f);
   }
 }
 

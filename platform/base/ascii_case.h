@@ -6,6 +6,10 @@
 
 #include "platform/base/text.h"
 
+constexpr bool IsAsciiLetter(unsigned code) {
+  return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+}
+
 template <typename Byte>
 requires(sizeof(Byte) == 1) constexpr Byte UpperAscii(Byte c) {
   return c >= 'a' && c <= 'z' ? static_cast<Byte>(c - 'a' + 'A') : c;

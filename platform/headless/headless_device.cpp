@@ -19,7 +19,7 @@ void SetScriptExhaustedHandler(ScriptExhaustedHandler handler) {
 }
 
 HeadlessDevice& HeadlessDevice::Type(std::string_view characters) {
-  for (char c : characters) Key(terminal::AsciiKeystroke(static_cast<uint8_t>(c)));
+  for (char c : characters) Key(bios::AsciiKeystroke(static_cast<uint8_t>(c)));
   return *this;
 }
 
@@ -59,7 +59,7 @@ void HeadlessDevice::ReadPastEnd(uint16_t& keystroke) {
     std::fputs("headless device: the program keeps reading past the key script; stopped\n", stderr);
     std::abort();
   }
-  keystroke = terminal::AsciiKeystroke(27);
+  keystroke = bios::kEscKeystroke;
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/machine/device.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ class HeadlessDevice final : public Device {
   // The script, in the order the program will read it.
   HeadlessDevice& Type(std::string_view characters);  // each with its key's scan code
   HeadlessDevice& Key(uint16_t keystroke);
-  HeadlessDevice& Extended(terminal::ExtendedKey key) { return Key(terminal::Keystroke(key)); }
+  HeadlessDevice& Extended(bios::ExtendedKey key) { return Key(bios::Keystroke(key)); }
   // A moment where the user types nothing: a program that asks whether a key waits hears no.
   // A program that waits goes past it; the look, if given, runs then (after the screen was
   // presented), so the test can inspect the screen at that moment.

@@ -2,11 +2,11 @@
 #include "platform/bios.h"
 #include "platform/machine/device.h"
 #include "platform/machine/machine_state.h"
+#include "platform/scan_codes.h"
 
 namespace bios {
 namespace {
 using platform::detail::Machine;
-constexpr uint16_t kEscKeystroke = 0x011B;
 }  // namespace
 
 KeyboardBuffer& KeyBuffer() {

@@ -9,6 +9,7 @@
 #include "platform/drive/dos_name.h"
 #include "platform/output/standard_output.h"
 #include "platform/run/run_program.h"
+#include "platform/scan_codes.h"
 #include "platform/shell/change_directory.h"
 #include "platform/shell/command_search.h"
 #include "platform/shell/line_reader.h"
@@ -113,7 +114,7 @@ Text WithoutDroppedControls(const Text& line) {
   Text kept;
   for (unsigned i = 0; i < line.size(); ++i) {
     uint8_t byte = line[i];
-    if (byte >= 32 || byte == '\t' || byte == '\b' || byte == 0x1B) kept.Append(byte);
+    if (byte >= 32 || byte == '\t' || byte == '\b' || byte == bios::kEsc) kept.Append(byte);
   }
   return kept;
 }

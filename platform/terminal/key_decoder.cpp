@@ -2,18 +2,19 @@
 
 #include <utility>
 
+#include "platform/base/ascii_case.h"
 #include "platform/base/cp437.h"
+#include "platform/scan_codes.h"
 #include "platform/terminal/key_sequences.h"
-#include "platform/machine/scan_codes.h"
 
 namespace platform::terminal {
 namespace {
 
-constexpr uint8_t kEsc = 0x1B;
-
-bool IsLetter(uint8_t byte) {
-  return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z';
-}
+using bios::AltKeystroke;
+using bios::AsciiKeystroke;
+using bios::FunctionKey;
+using bios::kEsc;
+using bios::Keystroke;
 bool IsParameter(uint8_t byte) {
   return byte >= 0x30 && byte <= 0x3F;
 }
@@ -128,7 +129,7 @@ void KeyDecoder::FeedEscape(uint8_t byte) {
     Emit(AsciiKeystroke(kEsc));
     return Enter(State::kEscape);
   }
-  if (IsLetter(byte)) return Emit(AltKeystroke(byte));
+  if (IsAsciiLetter(byte)) return Emit(AltKeystroke(byte));
   // Alt with anything but a letter has no keystroke here: dropped.
 }
 

@@ -2,11 +2,18 @@
 
 #include <array>
 
+#include "platform/base/ascii_case.h"
 #include "platform/base/cp437.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 
 namespace platform::terminal {
 namespace {
+
+using bios::AltKeystroke;
+using bios::AsciiKeystroke;
+using bios::ExtendedKey;
+using bios::FunctionKey;
+using bios::Keystroke;
 
 struct FinalKey {
   uint8_t final;
@@ -99,10 +106,6 @@ std::optional<unsigned> FieldNumber(std::span<const uint8_t> params, unsigned fi
   }
   if (field > 0 || digits == 0) return std::nullopt;
   return number;
-}
-
-bool IsAsciiLetter(unsigned code) {
-  return (code | 0x20u) >= 'a' && (code | 0x20u) <= 'z';
 }
 
 // A character key with modifiers, as xterm's CSI 27;m;c~ and the CSI c;m u form give it: m is

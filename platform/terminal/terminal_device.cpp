@@ -5,21 +5,12 @@
 #include <csignal>
 
 #include "platform/bios.h"
+#include "platform/scan_codes.h"
 #include "platform/terminal/frame_capture.h"
 #include "platform/terminal/terminal_identity.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace platform::terminal {
-namespace {
-
-constexpr uint16_t kEscKeystroke = 0x011B;
-
-bool GivesUp(uint16_t keystroke) {
-  const auto character = static_cast<uint8_t>(keystroke & 0xFF);
-  return keystroke == kEscKeystroke || character == 'q' || character == 'Q';
-}
-
-}  // namespace
 
 TerminalDevice::TerminalDevice(int inputFd, int outputFd, TerminalOptions options)
     : io_(inputFd, outputFd), options_(options), encoder_(options.colours) {}
@@ -132,7 +123,7 @@ bool TerminalDevice::WaitUntilLargeEnough() {
         return false;
     }
     while (const std::optional<uint16_t> keystroke = decoder_.Take())
-      if (GivesUp(*keystroke)) return false;
+      if (bios::IsEscOrQ(*keystroke)) return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "platform/machine/device.h"
+#include "platform/scan_codes.h"
 #include "platform/viewer/text_file.h"
 #include "platform/viewer/text_rows.h"
 
@@ -21,15 +22,8 @@ constexpr uint8_t kTextAttribute = 0x07;
 constexpr uint8_t kStatusAttribute = 0x70;
 constexpr uint16_t kHiddenCursor = 0x2000;
 
-enum Scan : uint8_t {
-  kHome = 0x47,
-  kUp = 0x48,
-  kPageUp = 0x49,
-  kEnd = 0x4F,
-  kDown = 0x50,
-  kPageDown = 0x51,
-};
-constexpr uint16_t kEndKeystroke = kEnd << 8;
+using bios::ExtendedKey;
+constexpr uint16_t kEndKeystroke = bios::Keystroke(ExtendedKey::kEnd);
 
 void PutRow(unsigned row, const std::string& codes, uint8_t attribute) {
   uint8_t* cell = bios::VideoMemory() + row * kScreenColumns * 2;
@@ -118,22 +112,21 @@ void ShowFailure(const std::string& line) {
 
 std::optional<size_t> TopAfterKey(uint16_t keystroke, size_t top, size_t rowCount,
                                   unsigned pageRows) {
-  const auto character = static_cast<uint8_t>(keystroke & 0xFF);
-  if (character == 27 || character == 'q' || character == 'Q') return std::nullopt;
-  if (character != 0) return top;
+  if (bios::IsEscOrQ(keystroke)) return std::nullopt;
+  if ((keystroke & 0xFF) != 0) return top;
   const size_t lastTop = rowCount > pageRows ? rowCount - pageRows : 0;
-  switch (keystroke >> 8) {
-    case kUp:
+  switch (static_cast<ExtendedKey>(keystroke >> 8)) {
+    case ExtendedKey::kUp:
       return top > 0 ? top - 1 : 0;
-    case kDown:
+    case ExtendedKey::kDown:
       return std::min(top + 1, lastTop);
-    case kPageUp:
+    case ExtendedKey::kPageUp:
       return top > pageRows ? top - pageRows : 0;
-    case kPageDown:
+    case ExtendedKey::kPageDown:
       return std::min(top + pageRows, lastTop);
-    case kHome:
+    case ExtendedKey::kHome:
       return 0;
-    case kEnd:
+    case ExtendedKey::kEnd:
       return lastTop;
     default:
       return top;

@@ -22,7 +22,7 @@ namespace {
 
 using frontend_testing::GameDirectoryTest;
 using frontend_testing::TakeHandedOffCharacters;
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 
 std::string Joined(const std::vector<Text>& pieces) {
   std::string line;

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using frontend_testing::GameDirectoryTest;
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 using testing_support::AttrAt;
 using testing_support::VisiblePage;
 

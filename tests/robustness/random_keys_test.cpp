@@ -13,7 +13,7 @@
 #include "frontend/start_up.h"
 #include "platform/dos_env.h"
 #include "platform/headless/headless_device.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "stub/stored_field.h"
@@ -23,8 +23,8 @@
 
 namespace {
 
-using platform::terminal::ExtendedKey;
-using platform::terminal::Keystroke;
+using bios::ExtendedKey;
+using bios::Keystroke;
 using robustness::RandomGame;
 using robustness::Roll;
 

@@ -114,7 +114,7 @@ TEST_F(ColourText, TwentyTwoAndTwentyThreeSwitchTheCursor) {
 }
 
 TEST_F(ColourText, TwentySixConsumesOnlyTheFirstCodeOfAnExtendedKey) {
-  keys().Extended(platform::terminal::ExtendedKey::kLeft);
+  keys().Extended(bios::ExtendedKey::kLeft);
   WriteColourText(
       "a\x1A"
       "b");

@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 using testing_support::ToolkitTest;
 using Keyboard = ToolkitTest;
 

@@ -15,7 +15,7 @@
 namespace {
 
 using platform::HeadlessDevice;
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 using testing_support::AttributeRows;
 using testing_support::TextRows;
 using testing_support::ToolkitMachine;

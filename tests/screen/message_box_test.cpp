@@ -13,7 +13,7 @@
 
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 using testing_support::Filled;
 using testing_support::Repeat;
 using testing_support::TextRows;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "settings/net_summary.h"
 #include "settings/net_entry_editor.h"
 #include "state/front_end_state.h"
@@ -14,7 +14,7 @@
 
 namespace settings_testing {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 
 inline const Area kEditor = {10, 7, 67, 17};
 inline const Area kLegendBelow = {30, 18, 52, 20};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "settings/net_entry_editor.h"
 #include "state/front_end_state.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/machine/heap.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
@@ -14,7 +14,7 @@
 namespace settings_testing {
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 
 const Area kRows = {2, 18, 24, 22};
 const Area kLegend = {12, 7, 28, 12};

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 
 constexpr PickListLayout kLegendFirst = {2, {32, 13, 49, 18}, {30, 6, 51, 12}, true};
 constexpr PickListLayout kLegendOnTop = {3, {49, 9, 65, 14}, {30, 6, 51, 12}, false};

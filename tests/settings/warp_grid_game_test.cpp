@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "settings/warp_grid.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
@@ -15,7 +15,7 @@
 namespace settings_testing {
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 using testing_support::AttrAt;
 using testing_support::CharAt;
 using testing_support::WadBytes;

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/scan_codes.h"
+#include "platform/scan_codes.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 
 constexpr WarpShape kThreeEpisodes = {3, 9};
 

@@ -133,7 +133,7 @@ TEST(Console, GotoXYOutsideTheWindowIsIgnored) {
 
 TEST(Console, ReadKeyGivesAnExtendedKeyAsZeroThenItsScanCode) {
   HeadlessMachine machine;
-  machine.keys().Extended(platform::terminal::ExtendedKey::kUp).Type("a");
+  machine.keys().Extended(bios::ExtendedKey::kUp).Type("a");
   EXPECT_EQ(crt::ReadKey(), 0);
   EXPECT_TRUE(crt::KeyPressed());
   EXPECT_EQ(crt::ReadKey(), 72);

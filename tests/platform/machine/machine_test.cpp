@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::terminal::ExtendedKey;
+using bios::ExtendedKey;
 using testing_support::HeadlessMachine;
 
 TEST(Machine, StartsWithABlankPageAndTheWholeScreenAsWindow) {

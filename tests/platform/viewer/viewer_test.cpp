@@ -19,8 +19,8 @@
 
 namespace {
 
-using platform::terminal::ExtendedKey;
-using platform::terminal::Keystroke;
+using bios::ExtendedKey;
+using bios::Keystroke;
 using platform::viewer::IndexShape;
 using platform::viewer::TextFile;
 using platform::viewer::TextRows;

@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 
-namespace platform::terminal {
+namespace bios {
+
+// The Esc key's character; its keystroke is AsciiKeystroke(kEsc).
+inline constexpr uint8_t kEsc = 0x1B;
 
 // Controls are the Ctrl+letter key of their letter, except Backspace, Tab, Enter and Esc, which
 // have keys of their own; 127 (what terminals send for Backspace) is the Backspace key.
@@ -63,4 +66,13 @@ constexpr uint16_t AltKeystroke(uint8_t letter) {
   return Keystroke(0, kAsciiScanCodes[letter & 0x7F]);
 }
 
-}  // namespace platform::terminal
+inline constexpr uint16_t kEscKeystroke = AsciiKeystroke(kEsc);
+
+// The keys that leave the platform's own screens (the list viewer, the notice of a terminal too
+// small): Esc, or Q in either case.
+constexpr bool IsEscOrQ(uint16_t keystroke) {
+  const auto character = static_cast<uint8_t>(keystroke & 0xFF);
+  return character == kEsc || character == 'q' || character == 'Q';
+}
+
+}  // namespace bios
