@@ -24,6 +24,7 @@ TEST(AsciiCase, OnlyTheLettersAToZChangeInBytesTextsAndStrings) {
     EXPECT_EQ(LowerAscii(kMixed[i]), kLower[i]) << i;
     EXPECT_EQ(UpperAscii(static_cast<char>(kMixed[i])), static_cast<char>(kUpper[i])) << i;
     EXPECT_EQ(LowerAscii(static_cast<char>(kMixed[i])), static_cast<char>(kLower[i])) << i;
+    EXPECT_EQ(IsAsciiLetter(kMixed[i]), kUpper[i] != kLower[i]) << i;
   }
   EXPECT_EQ(UpperAscii(Text(kMixed, sizeof kMixed)), Text(kUpper, sizeof kUpper));
   EXPECT_EQ(UpperAscii(AsString(kMixed)), AsString(kUpper));
