@@ -8,9 +8,9 @@
 #include "frontend/catalogue.h"
 #include "frontend/slots.h"
 #include "frontend/start_up.h"
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/base/text_string.h"
 #include "settings/net_summary.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
@@ -20,9 +20,9 @@
 
 namespace {
 
+using bios::ExtendedKey;
 using frontend_testing::GameDirectoryTest;
 using frontend_testing::TakeHandedOffCharacters;
-using bios::ExtendedKey;
 
 std::string Joined(const std::vector<Text>& pieces) {
   std::string line;

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "frontend/main_loop.h"
-#include "state/game_state.h"
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/base/text_string.h"
+#include "state/game_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using frontend_testing::GameDirectoryTest;
 using bios::ExtendedKey;
+using frontend_testing::GameDirectoryTest;
 using testing_support::AttrAt;
 using testing_support::VisiblePage;
 

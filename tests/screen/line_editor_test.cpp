@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/base/text_string.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 
 namespace {
 
-using platform::HeadlessDevice;
 using bios::ExtendedKey;
+using platform::HeadlessDevice;
 using testing_support::AttributeRows;
 using testing_support::TextRows;
 using testing_support::ToolkitMachine;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/scan_codes.h"
-#include "settings/net_summary.h"
 #include "settings/net_entry_editor.h"
+#include "settings/net_summary.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
 

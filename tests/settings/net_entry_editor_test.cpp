@@ -1,3 +1,5 @@
+#include "settings/net_entry_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/dos_files.h"
 #include "platform/scan_codes.h"
 #include "screen/screen_stack.h"
-#include "settings/net_entry_editor.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/scan_codes.h"
+#include "state/game_state.h"
 #include "tests/settings/settings_fixture.h"
 
 namespace settings_testing {

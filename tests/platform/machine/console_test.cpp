@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bios.h"
 #include "platform/base/text_string.h"
+#include "platform/bios.h"
 #include "tests/support/headless_machine.h"
 #include "tests/support/screen_rows.h"
 
