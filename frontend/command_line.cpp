@@ -13,7 +13,8 @@ std::optional<std::string> CommandLineAnswer(const Text& firstWord) {
          "DOOM.EXE. It lists the directory's WAD files, keeps nine PWAD slots and the\n"
          "game settings (VANTOR.CFG), and starts the game, its SETUP or a serial game\n"
          "once it has ended.\n"
-         "It needs a terminal of at least 80 x 25.\n"
+         "It needs a terminal of at least 80 x 24; at 24 rows the main screen's lower\n"
+         "edge is left out.\n"
          "\n"
          "  --help     shows this text\n"
          "  --version  shows the version\n";

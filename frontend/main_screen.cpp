@@ -13,6 +13,7 @@
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
+#include "state/warp_target.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void DrawNetworkPanel() {
   for (uint8_t n = 2; n <= 5; ++n)
     WriteAt(55, static_cast<uint8_t>(17 + n), SlotLabel(static_cast<char>('0' + n), 20));
   WriteAt(55, 23, RepeatChar(' ', 26));
-  WriteAtColours(2, 24, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
+  WriteAtColours(2, kLowerEdgeRow, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
 }
 
 // Values from the file are trusted, so a line is kept short of the panel's right edge, where it
@@ -120,8 +121,7 @@ void DrawNormalSettingsPanel() {
   // Kept from DOS: drawing the panel mends a stored skill of 0 in the record itself, so it is
   // shown as the first skill and saved as 1.
   if (normal.Skill == 0) normal.Skill = 1;
-  WriteSettingLine("  WARP    : EP;" + NumberToText(normal.WarpEpisode) + " LVL;" +
-                   NumberToText(normal.WarpLevel));
+  WriteSettingLine("  WARP    : " + WarpValue(Game, normal.WarpEpisode, normal.WarpLevel));
   WriteSettingLine("  SKILL   : " + SkillName(normal.Skill).Copy(0, 11));
   WriteSettingLine("  SoundFx : " + YesNo(normal.SoundFx != 0));
   WriteSettingLine("  MusiC   : " + YesNo(normal.Music != 0));

@@ -4,6 +4,7 @@
 #include "frontend/main_screen.h"
 #include "frontend/skill_glyphs.h"
 #include "frontend/slots.h"
+#include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/program.h"
@@ -16,6 +17,7 @@
 #include "state/config_file.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
+#include "state/game_kind.h"
 #include "state/game_state.h"
 #include "stub/slot_texts.h"
 
@@ -110,6 +112,8 @@ void PrepareScreen() {
   SetColours(Config.Colours.ScreenText, Config.Colours.ScreenBack);
   crt::ClrScr();
   SetBorder(Config.Colours.ScreenBack);
+  // A 24-row terminal can spare the main screen's decorative lower edge.
+  bios::SetRowLeftOutAt24(kLowerEdgeRow - 1);
 }
 
 }  // namespace
@@ -132,6 +136,7 @@ bool StartUp() {
   }
   ReadSlots(StubFile, SlotTexts);
   CurrentSlot = 1;
+  Game = IdentifyGame(GameDirectory);
   DrawMainScreen();
   SelectedEntry = 0;
   MatchRecord.entry = 0;

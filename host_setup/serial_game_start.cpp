@@ -51,7 +51,7 @@ void SayIgnored(const SerialGame& game) {
 
 }  // namespace
 
-bool StartSerialGame(const std::vector<std::string>& words) {
+bool StartEngineNetworkGame(const std::vector<std::string>& words) {
   SerialGame game = ReadSerialLine(words);
   SayIgnored(game);
   std::optional<std::string> engine = EngineOfGame();

@@ -24,6 +24,13 @@ void SetBorderRegister(uint8_t value);              // AX = 1001h
 uint8_t BorderRegister();
 void SetBlink(bool blinking);  // AX = 1003h, BL = 1 blink, 0 bright
 bool Blinking();
+// A terminal of exactly 24 rows shows a 25-row screen without this row (0-based), which the
+// program chooses as one it can spare; kNoRowLeftOut (the start value) spares none.
+constexpr uint8_t kNoRowLeftOut = 0xFF;
+void SetRowLeftOutAt24(uint8_t row);
+uint8_t RowLeftOutAt24();
+// The rows the display shows right now: the screen's, or one less while a row is left out.
+uint8_t ShownRows();
 // AX = 1110h: `count` shapes of `height` bytes each, for the codes from `first` on.
 void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t first);
 // AX = 1114h: the adapter's own 8x16 shapes for every code, in place of any loaded.

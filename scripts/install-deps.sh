@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make ninja-build libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
           console-setup-linux chocolate-doom crispy-doom freedoom dosbox nasm xterm xvfb
-          xfonts-base xdotool debhelper dpkg-dev lintian clang-format-14 strace dialog)
+          xfonts-base xdotool x11-apps debhelper dpkg-dev lintian clang-format-14 strace dialog)
 
 missing=()
 for p in "${packages[@]}"; do

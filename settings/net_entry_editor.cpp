@@ -16,6 +16,7 @@
 #include "settings/net_tables.h"
 #include "settings/pick_list.h"
 #include "settings/serial_batch.h"
+#include "settings/start_check.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
@@ -217,5 +218,5 @@ void NetEntryEditor(uint8_t entry) {
   const uint8_t closingKey = RunRowMenu(kEditorMenu);
   RestoreScreen(2);
   NetEntrySummary(entry, kWhite);
-  if (closingKey != kEscKey) StartSerialGame();
+  if (closingKey != kEscKey && ConfirmStart(false)) StartSerialGame();
 }

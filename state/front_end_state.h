@@ -6,6 +6,7 @@
 
 #include "state/catalogue_entry.h"
 #include "state/config_record.h"
+#include "state/game_kind.h"
 #include "state/slot_list.h"
 
 struct FrontEndState {
@@ -25,6 +26,8 @@ struct FrontEndState {
   MatchLine matchRecord;
   // Lines of the catalogue window.
   uint8_t lastRow = 0;
+  // Told once at start-up from the game directory's IWAD.
+  GameKind game;
 };
 
 void ResetFrontEndState();
@@ -40,3 +43,4 @@ extern uint16_t& CatalogueCount;
 extern uint16_t& SelectedEntry;
 extern MatchLine& MatchRecord;
 extern uint8_t& LastRow;
+extern GameKind& Game;

@@ -30,7 +30,9 @@ class Text {
   constexpr const uint8_t* data() const { return cells_; }
   constexpr uint8_t* data() { return cells_; }
   // Sets the length without touching the cells (as assigning the length byte does).
-  constexpr void SetLength(unsigned n) { length_ = static_cast<uint8_t>(n > kCapacity ? kCapacity : n); }
+  constexpr void SetLength(unsigned n) {
+    length_ = static_cast<uint8_t>(n > kCapacity ? kCapacity : n);
+  }
 
   constexpr Text& Append(uint8_t ch) {
     if (length_ < kCapacity) cells_[length_++] = ch;

@@ -1,7 +1,9 @@
 #include "platform/drive/directory_listing.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -99,10 +101,16 @@ DirectoryStamp StampOf(const struct stat& st) {
   return {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
 }
 
-bool SettledLongEnough(const struct stat& st) {
-  time_t now = time(nullptr);
+WallSeconds directoryClock = nullptr;
+
+}  // namespace
+
+bool DirectorySettled(const struct stat& st) {
+  const int64_t now = directoryClock != nullptr ? directoryClock() : time(nullptr);
   return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
 }
+
+namespace {
 
 unsigned directoryReads = 0;
 
@@ -151,11 +159,42 @@ std::vector<uint32_t> ByteOrder(const std::vector<std::string>& names) {
   return order;
 }
 
+// The birth times of a directory's entries, looked up from the directory's descriptor, which is
+// opened at the first question: most directories have no clash and ask none.
+class BirthTimes {
+ public:
+  BirthTimes(const std::string& hostDir, const std::vector<std::string>& names)
+      : hostDir_(hostDir), names_(names) {}
+  ~BirthTimes() {
+    if (dir_ >= 0) close(dir_);
+  }
+  BirthTimes(const BirthTimes&) = delete;
+  BirthTimes& operator=(const BirthTimes&) = delete;
+
+  // None where the file system keeps no birth time or the entry has gone: such entries keep
+  // their names by byte order alone.
+  std::optional<int64_t> Of(uint32_t entry) {
+    if (dir_ < 0) dir_ = open(hostDir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct statx st;
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC;
+    if (statx(dir_, names_[entry].c_str(), flags, STATX_BTIME, &st) != 0) return {};
+    if ((st.stx_mask & STATX_BTIME) == 0) return {};
+    return int64_t{st.stx_btime.tv_sec} * 1'000'000'000 + st.stx_btime.tv_nsec;
+  }
+
+ private:
+  const std::string& hostDir_;
+  const std::vector<std::string>& names_;
+  int dir_ = -1;
+};
+
 std::shared_ptr<const dos::DirectoryListing> ReadListing(const std::string& hostDir,
                                                          uint16_t& error) {
   std::vector<std::string> hostNames = ReadHostNames(hostDir, error);
   if (error != 0) return nullptr;
-  std::vector<std::string> dosNames = AssignDosNames(hostNames);
+  BirthTimes births(hostDir, hostNames);
+  std::vector<std::string> dosNames =
+      AssignDosNames(hostNames, [&](uint32_t entry) { return births.Of(entry); });
   const std::vector<uint32_t> byDosName = ByteOrder(dosNames);
   const std::vector<uint32_t> byHostName = ByteOrder(hostNames);
   auto listing = std::make_shared<dos::DirectoryListing>();
@@ -193,6 +232,10 @@ std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& host
   return KeptFor(hostDir, st);
 }
 
+void SetDirectoryClock(WallSeconds clock) {
+  directoryClock = clock;
+}
+
 unsigned DirectoryReads() {
   return directoryReads;
 }
@@ -211,7 +254,7 @@ std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& ho
   if (auto kept = KeptFor(hostDir, st)) return kept;
   Drop(hostDir);
   // The watch comes before the read, so that no change after the read goes unreported.
-  const bool settled = SettledLongEnough(st);
+  const bool settled = DirectorySettled(st);
   const bool watched = !settled && WatchDirectory(hostDir);
   auto listing = ReadListing(hostDir, error);
   if (listing != nullptr)

@@ -29,8 +29,12 @@ struct DirectoryListing {
 
 }  // namespace dos
 
+struct stat;
+
 namespace platform::drive {
 
+// True once a directory's last change lies far enough back for its times to tell the next one.
+bool DirectorySettled(const struct stat& dir);
 // The snapshot of a host directory, from the cache while the directory is unchanged. Leaves 0,
 // 3 (missing or not a directory) or 5 (no owner read bit, or unreadable) in error.
 std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,
@@ -38,6 +42,10 @@ std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& ho
 // The snapshot of a host directory when one is kept and the directory is unchanged since;
 // nullptr otherwise. Never reads the directory.
 std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& hostDir);
+// The wall clock, in seconds, that tells whether a directory has settled since its last change:
+// the host's, unless a test sets its own (nullptr puts the host's back).
+using WallSeconds = int64_t (*)();
+void SetDirectoryClock(WallSeconds clock);
 // How many times this process has read a directory's entries.
 unsigned DirectoryReads();
 // Forgets a snapshot after this program changed the directory itself.

@@ -56,13 +56,6 @@ std::string Sanitized(std::string_view field, size_t maxLength) {
   return out;
 }
 
-// FNV-1a, 64 bits: fixed for good, since aliases are kept in stubs and batch files.
-uint64_t HashOf(std::string_view hostBase) {
-  uint64_t hash = 0xcbf29ce484222325u;
-  for (char c : hostBase) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
-  return hash;
-}
-
 // A second, independent value of the hash, for the step between the values a clash tries.
 uint64_t Remixed(uint64_t hash) {
   hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9u;
@@ -104,7 +97,7 @@ AliasParts SplitForAlias(std::string_view name, uint32_t entry) {
   if (parts.readable.empty()) parts.readable = "_";
   if (dot != std::string_view::npos && dot + 1 < name.size())
     parts.extension = "." + Sanitized(name.substr(dot + 1), kExtensionLength);
-  parts.hash = HashOf(parts.hostBase);
+  parts.hash = Fnv1a(parts.hostBase);
   return parts;
 }
 
@@ -151,6 +144,64 @@ class TakenNames {
   std::vector<uint32_t> slots_;
 };
 
+// The host bases of the parts in byte order, each a run of the positions of its entries in
+// that order, with the age of each base: the birth time of its oldest entry, asked for once
+// and only where the base is in a clash.
+class BaseRuns {
+ public:
+  BaseRuns(const std::vector<std::string>& hostNames, const std::vector<AliasParts>& parts,
+           const BirthTimeOf& birthOf)
+      : parts_(parts), birthOf_(birthOf), runOf_(parts.size()) {
+    order_.resize(parts.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+      if (parts[a].hostBase != parts[b].hostBase) return parts[a].hostBase < parts[b].hostBase;
+      return hostNames[parts[a].entry] < hostNames[parts[b].entry];
+    });
+    for (uint32_t at = 0; at < order_.size(); ++at) {
+      if (at == 0 || parts[order_[at]].hostBase != parts[order_[at - 1]].hostBase)
+        starts_.push_back(at);
+      runOf_[order_[at]] = static_cast<uint32_t>(starts_.size() - 1);
+    }
+    starts_.push_back(static_cast<uint32_t>(order_.size()));
+    ages_.resize(starts_.size() - 1);
+  }
+
+  const std::vector<uint32_t>& Order() const { return order_; }
+  uint32_t RunOf(uint32_t part) const { return runOf_[part]; }
+
+  // True when the host base of run a has been in the directory longer than run b's: the older
+  // birth first, a base without one after every base with one, then byte order.
+  bool Before(uint32_t a, uint32_t b) {
+    const std::optional<int64_t>& ageA = AgeOf(a);
+    const std::optional<int64_t>& ageB = AgeOf(b);
+    if (ageA.has_value() != ageB.has_value()) return ageA.has_value();
+    if (ageA && *ageA != *ageB) return *ageA < *ageB;
+    return a < b;
+  }
+
+ private:
+  const std::optional<int64_t>& AgeOf(uint32_t run) {
+    if (!ages_[run]) {
+      std::optional<int64_t> oldest;
+      if (birthOf_)
+        for (uint32_t at = starts_[run]; at < starts_[run + 1]; ++at)
+          if (auto birth = birthOf_(parts_[order_[at]].entry);
+              birth && (!oldest || *birth < *oldest))
+            oldest = birth;
+      ages_[run] = oldest;
+    }
+    return *ages_[run];
+  }
+
+  const std::vector<AliasParts>& parts_;
+  const BirthTimeOf& birthOf_;
+  std::vector<uint32_t> order_;   // part indices in byte order of host base, then host name
+  std::vector<uint32_t> runOf_;   // by part index
+  std::vector<uint32_t> starts_;  // each run's first position in order_, then the end
+  std::vector<std::optional<std::optional<int64_t>>> ages_;  // by run, once asked for
+};
+
 class Aliases {
  public:
   Aliases(const std::vector<std::string>& hostNames, std::vector<std::string>& names)
@@ -181,24 +232,27 @@ class Aliases {
     return needAlias;
   }
 
-  // Host bases in byte order take their plain alias bases first, so that only a host base that
-  // sorts before can move one; the entries left over then try further bases.
-  void Assign(const std::vector<AliasParts>& parts) {
-    std::vector<uint32_t> order(parts.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      if (parts[a].hostBase != parts[b].hostBase) return parts[a].hostBase < parts[b].hostBase;
-      return hostNames_[parts[a].entry] < hostNames_[parts[b].entry];
-    });
-    std::vector<uint32_t> leftOver;
-    for (uint32_t i : order) {
-      const AliasParts& p = parts[i];
-      std::string plain = PlainAliasBase(p);
-      auto [owner, fresh] = owners_.try_emplace(Packed(plain), p.hostBase);
-      if (fresh) ++Used(p, 0);
-      if (owner->second != p.hostBase || !TakeIfFree(p, plain)) leftOver.push_back(i);
+  // Each plain alias base goes to the host base that has been in the directory longest of
+  // those that claim it, so that an arrival never takes it from a base already there; the
+  // entries left over then try further bases, the oldest bases first.
+  void Assign(const std::vector<AliasParts>& parts, const BirthTimeOf& birthOf) {
+    BaseRuns runs(hostNames_, parts, birthOf);
+    std::vector<std::string> plain(parts.size());
+    std::vector<const uint32_t*> keeper(parts.size());  // the run that keeps each plain base
+    for (uint32_t i : runs.Order()) {
+      plain[i] = PlainAliasBase(parts[i]);
+      auto [owner, fresh] = owners_.try_emplace(Packed(plain[i]), runs.RunOf(i));
+      if (fresh) ++Used(parts[i], 0);
+      if (!fresh && runs.Before(runs.RunOf(i), owner->second)) owner->second = runs.RunOf(i);
+      keeper[i] = &owner->second;
     }
-    for (uint32_t i : leftOver) TakeFurtherBase(parts[i]);
+    std::vector<uint32_t> leftOver;
+    for (uint32_t i : runs.Order())
+      if (*keeper[i] != runs.RunOf(i) || !TakeIfFree(parts[i], plain[i])) leftOver.push_back(i);
+    std::stable_sort(leftOver.begin(), leftOver.end(), [&](uint32_t a, uint32_t b) {
+      return runs.RunOf(a) != runs.RunOf(b) && runs.Before(runs.RunOf(a), runs.RunOf(b));
+    });
+    for (uint32_t i : leftOver) TakeFurtherBase(parts[i], runs.RunOf(i));
   }
 
  private:
@@ -220,7 +274,7 @@ class Aliases {
   // The values of a form are tried from the hash's own on, in a step prime to 36 so that each
   // comes once. Entries of one host base walk the same values, so they meet again at the first
   // base that is free for them.
-  void TakeFurtherBase(const AliasParts& parts) {
+  void TakeFurtherBase(const AliasParts& parts, uint32_t run) {
     for (unsigned form = 0; form < kForms; ++form) {
       const uint64_t values = ValuesOf(form);
       uint64_t& used = Used(parts, form);
@@ -230,9 +284,9 @@ class Aliases {
         std::string base = AliasBase(parts, form, value);
         value = (value + step) % values;
         auto owner = owners_.find(Packed(base));
-        if (owner != owners_.end() && owner->second != parts.hostBase) continue;
+        if (owner != owners_.end() && owner->second != run) continue;
         if (!TakeIfFree(parts, base)) continue;
-        if (owner == owners_.end()) owners_.emplace(Packed(base), parts.hostBase), ++used;
+        if (owner == owners_.end()) owners_.emplace(Packed(base), run), ++used;
         return;
       }
     }
@@ -241,11 +295,17 @@ class Aliases {
   const std::vector<std::string>& hostNames_;
   std::vector<std::string>& names_;
   TakenNames taken_;
-  std::unordered_map<uint64_t, std::string_view> owners_;  // alias base -> its host base
-  std::unordered_map<uint64_t, uint64_t> used_;            // by form start and form
+  std::unordered_map<uint64_t, uint32_t> owners_;  // alias base -> the run of its host base
+  std::unordered_map<uint64_t, uint64_t> used_;    // by form start and form
 };
 
 }  // namespace
+
+uint64_t Fnv1a(std::string_view bytes) {
+  uint64_t hash = 0xcbf29ce484222325u;
+  for (char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+  return hash;
+}
 
 std::string UpperAscii(std::string_view name) {
   std::string out(name);
@@ -276,13 +336,14 @@ bool KeepsNameBefore(std::string_view a, std::string_view b) {
   return rankA != rankB ? rankA < rankB : a < b;
 }
 
-std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames) {
+std::vector<std::string> AssignDosNames(const std::vector<std::string>& hostNames,
+                                        const BirthTimeOf& birthOf) {
   std::vector<std::string> names(hostNames.size());
   Aliases aliases(hostNames, names);
   std::vector<AliasParts> parts;
   for (uint32_t entry : aliases.KeepValidNames())
     parts.push_back(SplitForAlias(hostNames[entry], entry));
-  aliases.Assign(parts);
+  aliases.Assign(parts, birthOf);
   return names;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
+#include "platform/drive/kept_names.h"
 
 namespace platform::drive {
 namespace {
@@ -22,6 +23,11 @@ constexpr unsigned kMostVariantLetters = 12;
 // (tests/benchmarks/handoff_chain.sh).
 constexpr off_t kDirectoryBytesPerEntry = 24;
 constexpr off_t kEntriesPerLookUpCost = 1;
+// A small ext4 directory is one block of 4,096 bytes whether it holds three names or a hundred,
+// so its size tells nothing of its entries; it is read in one call and named in less time than
+// all but a few spellings take (126 of them for DOOM.COM).
+constexpr off_t kOneBlock = 4096;
+constexpr unsigned kMostSpellingsInOneBlock = 8;
 
 bool EntryExists(const std::string& hostDir, std::string_view name) {
   struct stat st;
@@ -43,6 +49,7 @@ class CaseVariants {
   // Worth trying one by one instead of reading the directory of that size.
   bool CheaperThanListing(const struct stat& dir) const {
     if (letters_.size() > kMostVariantLetters) return false;
+    if (dir.st_size <= kOneBlock) return (1u << letters_.size()) <= kMostSpellingsInOneBlock;
     off_t entries = dir.st_size / kDirectoryBytesPerEntry;
     return (off_t{1} << letters_.size()) * kEntriesPerLookUpCost <= entries;
   }
@@ -112,6 +119,27 @@ std::optional<std::string> FirstHolderSpelling(const std::string& dir, std::stri
   return {};
 }
 
+// A valid name's own upper-case form, when no spelling that keeps it first is there; none when
+// one may be, which makes it an alias and needs the listing.
+std::optional<std::string> OwnValidName(const std::string& hostDir, std::string_view hostName) {
+  std::string upper = UpperAscii(hostName);
+  if (hostName == upper) return upper;
+  struct stat dir;
+  if (stat(hostDir.c_str(), &dir) != 0) return upper;
+  if (EntryExists(hostDir, upper)) return {};
+  if (hostName == LowerAscii(hostName)) return upper;
+  if (EntryExists(hostDir, LowerAscii(hostName))) return {};
+  CaseVariants variants(hostName);
+  if (!variants.CheaperThanListing(dir) || variants.FirstExisting(hostDir, hostName)) return {};
+  return upper;
+}
+
+// An entry's DOS name in a listing; an entry that is not there has the plain form of its name.
+std::string NamedIn(const dos::DirectoryListing& listing, std::string_view hostName) {
+  const dos::DirectoryEntry* entry = listing.FindByHostName(hostName);
+  return entry != nullptr ? entry->dosName : SingleDosName(hostName);
+}
+
 }  // namespace
 
 Lookup FindEntry(const std::string& hostDir, std::string_view name) {
@@ -136,24 +164,16 @@ Lookup FindEntry(const std::string& hostDir, std::string_view name) {
 }
 
 std::string DosNameIn(const std::string& hostDir, std::string_view hostName) {
-  auto listing = KeptListing(hostDir);
-  if (listing == nullptr && IsValidDosName(hostName)) {
-    std::string upper = UpperAscii(hostName);
-    if (hostName == upper) return upper;
-    struct stat dir;
-    if (stat(hostDir.c_str(), &dir) != 0) return upper;
-    // A spelling that keeps the name before this one makes it an alias, which needs the listing.
-    CaseVariants variants(hostName);
-    bool lower = hostName == LowerAscii(hostName);
-    if (!EntryExists(hostDir, upper) &&
-        (lower || (!EntryExists(hostDir, LowerAscii(hostName)) &&
-                   variants.CheaperThanListing(dir) && !variants.FirstExisting(hostDir, hostName))))
-      return upper;
-  }
+  if (auto listing = KeptListing(hostDir)) return NamedIn(*listing, hostName);
+  if (IsValidDosName(hostName))
+    if (auto own = OwnValidName(hostDir, hostName)) return *own;
+  if (auto kept = KeptDosName(hostDir, hostName)) return *kept;
   uint16_t error = 0;
-  if (listing == nullptr) listing = ListDirectory(hostDir, error);
-  const dos::DirectoryEntry* entry = listing ? listing->FindByHostName(hostName) : nullptr;
-  return entry != nullptr ? entry->dosName : SingleDosName(hostName);
+  auto listing = ListDirectory(hostDir, error);
+  if (listing == nullptr) return SingleDosName(hostName);
+  std::string dosName = NamedIn(*listing, hostName);
+  KeepDosName(hostDir, hostName, dosName);
+  return dosName;
 }
 
 }  // namespace platform::drive

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/bios.h"
+#include "platform/machine/device.h"
 #include "platform/machine/machine_state.h"
 
 namespace bios {
@@ -50,6 +51,16 @@ void SetBlink(bool blinking) {
 }
 bool Blinking() {
   return Machine().blinking;
+}
+
+void SetRowLeftOutAt24(uint8_t row) {
+  Machine().rowLeftOutAt24 = row;
+}
+uint8_t RowLeftOutAt24() {
+  return Machine().rowLeftOutAt24;
+}
+uint8_t ShownRows() {
+  return platform::CurrentDevice().ShownRows();
 }
 
 void LoadUserFont(const uint8_t* table, uint8_t height, uint16_t count, uint16_t first) {

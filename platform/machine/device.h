@@ -12,6 +12,8 @@ class Device {
   virtual ~Device() = default;
   // Rows of the screen (25, 43 or 50), fixed while the program runs.
   virtual uint8_t Rows() const = 0;
+  // Rows the user sees of it: fewer only where the terminal leaves a row out.
+  virtual uint8_t ShownRows() const { return Rows(); }
   // Shows the machine's state as it stands; called before the program waits for a key.
   virtual void Present() = 0;
   // The user's next keystroke (character low, scan code high). With wait, blocks until one

@@ -21,6 +21,7 @@ struct MachineState {
   uint16_t cursorType = kDefaultCursorType;
   uint8_t border = 0;
   bool blinking = true;
+  uint8_t rowLeftOutAt24 = bios::kNoRowLeftOut;
   uint8_t glyphs[256][16] = {};
   bool glyphLoaded[256] = {};
   uint8_t typematicDelay = 1;  // the BIOS defaults: 500 ms

@@ -2,7 +2,7 @@
 
 namespace platform::terminal {
 
-ColourMode ChooseColourMode(
+std::optional<ColourMode> ChooseColourMode(
     const ColourHints& hints,
     const std::function<std::optional<long>(const std::string& term)>& terminfoColours) {
   if (hints.override == "16") return ColourMode::kAnsi16;
@@ -12,7 +12,8 @@ ColourMode ChooseColourMode(
     return ColourMode::kTrueColour;
   if (hints.term.ends_with("256color")) return ColourMode::kPalette256;
   const std::optional<long> colours = terminfoColours(std::string(hints.term));
-  return colours && *colours >= 256 ? ColourMode::kPalette256 : ColourMode::kAnsi16;
+  if (colours && *colours >= 256) return ColourMode::kPalette256;
+  return std::nullopt;
 }
 
 }  // namespace platform::terminal

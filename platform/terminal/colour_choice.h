@@ -17,8 +17,8 @@ struct ColourHints {
 
 // The override when it names a mode; else 24-bit where COLORTERM says "truecolor" or "24bit";
 // else 256 colours where TERM ends in "256color" or its terminfo entry (asked only then) gives
-// 256 or more; else the 16 ANSI colours.
-ColourMode ChooseColourMode(
+// 256 or more; else nothing: the terminal's own identity decides between 256 and 16.
+std::optional<ColourMode> ChooseColourMode(
     const ColourHints& hints,
     const std::function<std::optional<long>(const std::string& term)>& terminfoColours);
 

@@ -63,20 +63,25 @@ class CarriedRowWriter {
 
 }  // namespace
 
-void CaptureFrame(uint8_t rows, const GlyphSubstitutes& glyphs, Frame& frame) {
+void CaptureFrame(uint8_t rows, uint8_t leftOut, const GlyphSubstitutes& glyphs, Frame& frame) {
   const uint8_t* video = bios::VideoMemory();
   const bool blinking = bios::Blinking();
-  frame.rows = rows;
-  for (unsigned row = 0; row < rows; ++row) {
+  const bool leavesOut = leftOut < rows;
+  frame.rows = static_cast<uint8_t>(rows - (leavesOut ? 1 : 0));
+  for (unsigned row = 0, shown = 0; row < rows; ++row) {
+    if (row == leftOut) continue;
     for (unsigned column = 0; column < kColumns; ++column) {
       const uint8_t* cell = video + row * kRowBytes + column * 2;
-      frame.At(column, row) = ShowCell(glyphs.Shown(cell[0]), cell[1], blinking);
+      frame.At(column, shown) = ShowCell(glyphs.Shown(cell[0]), cell[1], blinking);
     }
+    ++shown;
   }
   frame.border = bios::BorderRegister() % 16;
   frame.cursor = CursorStyleOf(bios::CursorType());
   frame.cursorColumn = bios::CursorColumn();
-  frame.cursorRow = bios::CursorRow();
+  const uint8_t row = bios::CursorRow();
+  frame.cursorRow = static_cast<uint8_t>(leavesOut && row > leftOut ? row - 1 : row);
+  if (frame.cursorRow >= frame.rows) frame.cursorRow = static_cast<uint8_t>(frame.rows - 1);
 }
 
 std::string CarriedLines(const uint8_t* video, uint8_t cursorRow, const GlyphSubstitutes& glyphs,

@@ -10,7 +10,9 @@
 namespace platform::terminal {
 
 // The BIOS's visible page, cursor, border and blink setting; glyphs as `glyphs` shows them.
-void CaptureFrame(uint8_t rows, const GlyphSubstitutes& glyphs, Frame& frame);
+// Without the row `leftOut` (kNoRowLeftOut: none) the rows below it move up one, and so does
+// the cursor, which stays on the screen when it stood on that row.
+void CaptureFrame(uint8_t rows, uint8_t leftOut, const GlyphSubstitutes& glyphs, Frame& frame);
 
 // The rows above `cursorRow` from the first to the last that differs from the blank start page
 // (spaces in attribute 7), as UTF-8 lines in their colours: what stays on the user's screen

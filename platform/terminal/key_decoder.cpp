@@ -1,5 +1,7 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <utility>
+
 #include "platform/base/cp437.h"
 #include "platform/terminal/key_sequences.h"
 #include "platform/machine/scan_codes.h"
@@ -20,6 +22,15 @@ bool IsIntermediate(uint8_t byte) {
 }
 bool IsFinal(uint8_t byte) {
   return byte >= 0x40 && byte <= 0x7E;
+}
+
+constexpr uint8_t kBell = 0x07;
+constexpr uint8_t kDeviceControl = 'P';
+constexpr uint8_t kStartOfString = 'X';
+
+// Esc with one of these opens a string at once: Alt with them has no keystroke anyway.
+bool OpensString(uint8_t byte) {
+  return byte == ']' || byte == '^' || byte == '_';
 }
 
 // Continuation bytes after a UTF-8 lead byte; 0 for a byte that cannot lead.
@@ -47,6 +58,12 @@ void KeyDecoder::Feed(uint8_t byte, Millis now) {
       return FeedLinuxFunction(byte);
     case State::kUtf8:
       return FeedUtf8(byte);
+    case State::kStringOrAlt:
+      return FeedStringOrAlt(byte);
+    case State::kString:
+      return FeedString(byte);
+    case State::kStringEscape:
+      return FeedStringEscape(byte);
   }
 }
 
@@ -56,12 +73,20 @@ void KeyDecoder::Settle(Millis now) {
   // other unfinished sequence is dropped whole.
   if (state_ == State::kEscape) Emit(AsciiKeystroke(kEsc));
   if (state_ == State::kSs3 && paramCount_ == 0 && !discard_) Emit(AltKeystroke('O'));
+  if (state_ == State::kStringOrAlt) Emit(AltKeystroke(introducer_));
   state_ = State::kGround;
 }
 
 std::optional<KeyDecoder::Millis> KeyDecoder::Deadline() const {
   if (state_ == State::kGround) return std::nullopt;
   return lastByte_ + kSequenceTimeout;
+}
+
+std::optional<TerminalReply> KeyDecoder::TakeReply() {
+  if (replies_.empty()) return std::nullopt;
+  TerminalReply reply = std::move(replies_.front());
+  replies_.pop_front();
+  return reply;
 }
 
 std::optional<uint16_t> KeyDecoder::Take() {
@@ -74,6 +99,7 @@ std::optional<uint16_t> KeyDecoder::Take() {
 void KeyDecoder::Reset() {
   state_ = State::kGround;
   keys_.clear();
+  replies_.clear();
 }
 
 void KeyDecoder::Enter(State state) {
@@ -91,6 +117,11 @@ void KeyDecoder::FeedGround(uint8_t byte) {
 void KeyDecoder::FeedEscape(uint8_t byte) {
   if (byte == '[') return Enter(State::kCsi);
   if (byte == 'O') return Enter(State::kSs3);
+  if (OpensString(byte)) return StartString(byte);
+  if (byte == kDeviceControl || byte == kStartOfString) {
+    introducer_ = byte;
+    return Enter(State::kStringOrAlt);
+  }
   state_ = State::kGround;
   if (byte == kEsc) {
     // Two presses of Esc in quick succession: the first is a key, the second may start anything.
@@ -122,10 +153,65 @@ void KeyDecoder::FeedSequence(uint8_t byte) {
 }
 
 void KeyDecoder::FinishSequence(uint8_t final) {
+  // xterm's attributes run past the parameters held: the answer counts, not its list.
+  if (final == 'c' && paramCount_ > 0 && params_[0] == '?')
+    return Answer({TerminalReply::Kind::kPrimaryAttributes,
+                   std::string(params_.begin() + 1, params_.begin() + paramCount_)});
   if (discard_) return;
   const std::optional<uint16_t> keystroke =
       SequenceKeystroke(final, std::span<const uint8_t>(params_.data(), paramCount_));
   if (keystroke) Emit(*keystroke);
+}
+
+// Alt-P and Alt-X are keys the programs use: only a byte that can begin a string's parameters,
+// coming before the pause, proves a DCS or SOS string; anything else leaves the key and is read
+// as itself.
+void KeyDecoder::FeedStringOrAlt(uint8_t byte) {
+  if (IsParameter(byte) || IsIntermediate(byte)) {
+    StartString(introducer_);
+    return FeedString(byte);
+  }
+  state_ = State::kGround;
+  Emit(AltKeystroke(introducer_));
+  FeedGround(byte);
+}
+
+void KeyDecoder::StartString(uint8_t introducer) {
+  introducer_ = introducer;
+  string_.clear();
+  discard_ = false;
+  state_ = State::kString;
+}
+
+void KeyDecoder::FeedString(uint8_t byte) {
+  if (byte == kBell) return FinishString();
+  if (byte == kEsc) {
+    state_ = State::kStringEscape;
+    return;
+  }
+  if (string_.size() == kStringBound) discard_ = true;
+  if (!discard_) string_ += static_cast<char>(byte);
+}
+
+// Esc \ is the string terminator; Esc with anything else cuts the string off and begins a
+// sequence of its own.
+void KeyDecoder::FeedStringEscape(uint8_t byte) {
+  if (byte == '\\') return FinishString();
+  state_ = State::kEscape;
+  FeedEscape(byte);
+}
+
+void KeyDecoder::FinishString() {
+  state_ = State::kGround;
+  if (introducer_ == kDeviceControl && !discard_)
+    Answer({TerminalReply::Kind::kDeviceControl, std::move(string_)});
+  string_.clear();
+}
+
+// Only answers to the display's few queries are awaited; a terminal sending more is not heeded.
+void KeyDecoder::Answer(TerminalReply reply) {
+  constexpr size_t kRepliesKept = 4;
+  if (replies_.size() < kRepliesKept) replies_.push_back(std::move(reply));
 }
 
 void KeyDecoder::FeedLinuxFunction(uint8_t byte) {

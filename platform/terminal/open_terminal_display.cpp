@@ -27,7 +27,7 @@ std::string_view Variable(const char* name) {
   return value != nullptr ? value : "";
 }
 
-terminal::ColourMode ColourModeFromEnvironment() {
+std::optional<terminal::ColourMode> ColourModeFromEnvironment() {
   return terminal::ChooseColourMode(
       {Variable("VANTOR_COLORS"), Variable("COLORTERM"), Variable("TERM")},
       [](const std::string& term) {
@@ -53,9 +53,12 @@ bool OpenTerminalDisplay(const DisplayOptions& options) {
   }
   openTerminal.reset();
   std::string error;
+  const std::optional<terminal::ColourMode> colours = ColourModeFromEnvironment();
   openTerminal = terminal::TerminalDevice::Open(
       STDIN_FILENO, STDOUT_FILENO,
-      {ColourModeFromEnvironment(), options.carryLastScreen, exec::TakeLentScreen()}, error);
+      {colours.value_or(terminal::ColourMode::kAnsi16), options.carryLastScreen,
+       exec::TakeLentScreen(), !colours},
+      error);
   if (!openTerminal) {
     ReportRefusal(error);
     return false;

@@ -6,6 +6,7 @@
 
 #include "platform/bios.h"
 #include "platform/terminal/frame_capture.h"
+#include "platform/terminal/terminal_identity.h"
 #include "platform/terminal/terminal_signals.h"
 
 namespace platform::terminal {
@@ -50,11 +51,12 @@ bool TerminalDevice::Take(std::string& error) {
   }
   open_ = true;
   TakeTerminal(options_.onLentScreen ? kTakeModes : kTakeScreen);
-  if (Fits(size_, rows_) || WaitUntilLargeEnough()) return true;
+  if (options_.askIdentity) LearnColoursFromIdentity();
+  if (Fits(size_, MinimumRows(rows_)) || WaitUntilLargeEnough()) return true;
   options_.carryLastScreen = false;
   Close();
   error = "the terminal is smaller than " + std::to_string(kColumns) + " x " +
-          std::to_string(rows_) + "; gave up";
+          std::to_string(MinimumRows(rows_)) + "; gave up";
   return false;
 }
 
@@ -79,16 +81,46 @@ void TerminalDevice::GiveTerminalBack(std::string_view bytes, TerminalHolder nex
   held_ = false;
 }
 
+// The answers are awaited only briefly, for a terminal that answers nothing; keys typed
+// meanwhile stay queued, and an answer coming later is read and dropped by the decoder.
+void TerminalDevice::LearnColoursFromIdentity() {
+  constexpr KeyDecoder::Millis kLongestWait{100};
+  io_.Write(kIdentityQuery);
+  const KeyDecoder::Millis end = Now() + kLongestWait;
+  bool draws256 = false;
+  bool answered = false;
+  for (KeyDecoder::Millis now = Now(); !answered && now < end; now = Now()) {
+    const TerminalIo::Wait wait = io_.WaitForInput(static_cast<int>((end - now).count()));
+    if (wait == TerminalIo::Wait::kEvent) {
+      TakeTerminalEvents();
+      UpdateSize();
+    } else if (wait != TerminalIo::Wait::kInput || !ReadInput()) {
+      break;
+    }
+    while (const std::optional<TerminalReply> reply = decoder_.TakeReply()) {
+      answered = answered || reply->kind == TerminalReply::Kind::kPrimaryAttributes;
+      draws256 = draws256 || (!answered && IdentityDraws256(reply->text));
+    }
+  }
+  if (draws256) UseColours(ColourMode::kPalette256);
+}
+
+void TerminalDevice::UseColours(ColourMode mode) {
+  options_.colours = mode;
+  encoder_ = FrameEncoder(mode);
+}
+
 // At start nothing of the program has run yet: the user may wait for a larger terminal or
-// give up with Esc or Q.
+// give up with Esc or Q. A 24-row terminal is taken on trust that the program names a row to
+// leave out; one that does not is asked for the 25th row at its first frame.
 bool TerminalDevice::WaitUntilLargeEnough() {
   ShowEnlargeRequest(true);
-  while (!Fits(size_, rows_)) {
+  while (!Fits(size_, MinimumRows(rows_))) {
     switch (io_.WaitForInput(MillisUntilSettle())) {
       case TerminalIo::Wait::kEvent:
         TakeTerminalEvents();
         UpdateSize();
-        if (!Fits(size_, rows_)) ShowEnlargeRequest(true);
+        if (!Fits(size_, MinimumRows(rows_))) ShowEnlargeRequest(true);
         break;
       case TerminalIo::Wait::kInput:
         if (!ReadInput()) return false;
@@ -129,8 +161,13 @@ void TerminalDevice::Present() {
   if (held_) Paint();
 }
 
+uint8_t TerminalDevice::ShownRows() const {
+  return terminal::ShownRows(size_, rows_, bios::RowLeftOutAt24() < rows_);
+}
+
 void TerminalDevice::Paint() {
-  if (!Fits(size_, rows_)) {
+  const uint8_t shownRows = ShownRows();
+  if (!Fits(size_, shownRows)) {
     if (!requestShown_) ShowEnlargeRequest(false);
     return;
   }
@@ -139,14 +176,17 @@ void TerminalDevice::Paint() {
     requestShown_ = false;
   }
   glyphs_.Refresh(bios::LoadedGlyph);
-  CaptureFrame(rows_, glyphs_, *frame_);
+  CaptureFrame(rows_, shownRows < rows_ ? bios::RowLeftOutAt24() : bios::kNoRowLeftOut, glyphs_,
+               *frame_);
   std::string bytes;
   encoder_.Encode(*frame_, size_, bytes);
   io_.Write(bytes);
 }
 
 void TerminalDevice::ShowEnlargeRequest(bool atStart) {
-  io_.Write("\x1b[0m\x1b[?25l\x1b[2J\x1b[H" + EnlargeRequest(size_, rows_, atStart));
+  const std::string how = EnlargeHow(size_, rows_);
+  io_.Write("\x1b[0m\x1b[?25l\x1b[2J\x1b[H" + EnlargeRequest(size_, rows_, atStart) +
+            (how.empty() ? "" : "\r\n" + how));
   encoder_.Invalidate();
   requestShown_ = true;
 }
@@ -175,7 +215,7 @@ bool TerminalDevice::NextKeystroke(uint16_t& keystroke, bool wait) {
 // While the terminal is too small the user cannot see the screen: what they type is dropped.
 bool TerminalDevice::TakeDecodedKey(uint16_t& keystroke) {
   while (const std::optional<uint16_t> decoded = decoder_.Take()) {
-    if (!Fits(size_, rows_)) continue;
+    if (!Fits(size_, ShownRows())) continue;
     keystroke = *decoded;
     return true;
   }

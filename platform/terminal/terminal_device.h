@@ -22,6 +22,9 @@ struct TerminalOptions {
   bool carryLastScreen = false;
   // The starter keeps its alternate screen for this program: it is neither entered nor left.
   bool onLentScreen = false;
+  // Nothing in the environment settles the colours: the terminal is asked who it is, and 256
+  // colours are drawn where its answer proves them.
+  bool askIdentity = false;
 };
 
 class TerminalDevice final : public Device {
@@ -33,6 +36,7 @@ class TerminalDevice final : public Device {
   ~TerminalDevice() override;
 
   uint8_t Rows() const override { return rows_; }
+  uint8_t ShownRows() const override;
   void Present() override;
   bool NextKeystroke(uint16_t& keystroke, bool wait) override;
   bool Suspend() override;
@@ -45,6 +49,8 @@ class TerminalDevice final : public Device {
   void TakeTerminal(std::string_view bytes);
   void GiveTerminalBack(std::string_view bytes, TerminalHolder next);
   bool WaitUntilLargeEnough();
+  void LearnColoursFromIdentity();
+  void UseColours(ColourMode mode);
   void UpdateSize();
   void HandleEvents();
   bool ReadInput();

@@ -99,8 +99,17 @@ void CountToTheEnd(TextRows& rows, unsigned statusRow, const Text& name) {
     rows.Reach(rows.KnownRows() + kRowsBetweenKeyChecks);
 }
 
-void ShowFailure(const std::string& line) {
+// The rows of text the terminal shows above the status row, as it stands now.
+unsigned PageRows() {
+  return bios::ShownRows() - 1u;
+}
+
+void ClearScreen() {
   for (unsigned row = 0; row < crt::ScreenHeight(); ++row) PutRow(row, {}, kTextAttribute);
+}
+
+void ShowFailure(const std::string& line) {
+  ClearScreen();
   PutRow(0, line.substr(0, kScreenColumns), kTextAttribute);
   WaitForKey();
 }
@@ -135,15 +144,19 @@ void RunViewer(const Text& fileName) {
   bios::SetCursorType(kHiddenCursor);
   TextFile file(fileName);
   if (file.OpenResult() != 0) return ShowFailure(FailureLine(fileName, file.OpenResult()));
-  const unsigned pageRows = crt::ScreenHeight() - 1u;
+  // At 24 rows the last screen row goes: the page above the status row is one shorter.
+  bios::SetRowLeftOutAt24(static_cast<uint8_t>(crt::ScreenHeight() - 1));
   TextRows rows(file);
-  rows.Reach(pageRows);
+  rows.Reach(PageRows());
   // A file that cannot be read from its start says so, as one that cannot be opened does.
   if (rows.Complete() && rows.KnownRows() == 0 && file.ReadFailed())
     return ShowFailure(FailureLine(fileName, 5));
-  std::vector<std::string> page(pageRows);
+  std::vector<std::string> page;
   std::optional<size_t> top = 0;
   while (top) {
+    const unsigned pageRows = PageRows();
+    if (page.size() != pageRows) ClearScreen();
+    page.resize(pageRows);
     Draw(rows, *top, page, fileName);
     const uint16_t keystroke = WaitForKey();
     // Any other move needs at most the page after the next one.

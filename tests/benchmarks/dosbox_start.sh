@@ -30,32 +30,30 @@ TAILREC.COM -file SAMPLE01.WAD
 exit
 CONF
 
-# Mean wall time of one run, in microseconds: mean_us RUNS COMMAND...
-mean_us() {
-  local count=$1 start end i
-  shift
-  start=$EPOCHREALTIME
-  for ((i = 0; i < count; i++)); do "$@" >/dev/null 2>&1; done
-  end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./}) / count))
-}
+source "$here/paired.bash"
 
 cd "$game"
 unset DISPLAY COMSPEC
 export HOME="$work/home" TMPDIR="$work/tmp" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-host=$(mean_us "$fast_runs" "$bin/command.com" /C NOTHING -file SAMPLE01.WAD)
-platform=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)
-linked=$(PATH="$work/fake:$PATH" mean_us "$fast_runs" "$bin/command.com" /C TAILREC -file a-long-host-name.wad)
-direct=$(mean_us "$runs" dosbox -conf "$work/direct.conf")
-through=$(mean_us "$runs" "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)
+host=() platform=() linked=() direct=() through=()
+for ((i = 0; i < fast_runs; i++)); do
+  host+=("$(once_us "$bin/command.com" /C NOTHING -file SAMPLE01.WAD)")
+  platform+=("$(PATH="$work/fake:$PATH" once_us "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)")
+  linked+=("$(PATH="$work/fake:$PATH" once_us "$bin/command.com" /C TAILREC -file a-long-host-name.wad)")
+done
+for ((i = 0; i < runs; i++)); do
+  direct+=("$(once_us dosbox -conf "$work/direct.conf")")
+  through+=("$(once_us "$bin/command.com" /C TAILREC -file SAMPLE01.WAD)")
+done
 cd - >/dev/null
 
-echo "== starting a DOS program (mean of $fast_runs runs, DOSBox $runs runs)"
+echo "== starting a DOS program (median of $fast_runs interleaved rounds, DOSBox $runs rounds)"
 printf '%-52s %10s\n' "path" "us/start"
-printf '%-52s %10s\n' "command.com /C host program (anchor)" "$host"
-printf '%-52s %10s\n' "command.com /C DOS program, stand-in dosbox" "$platform"
-printf '%-52s %10s\n' "  the same with a long-named PWAD linked on D:" "$linked"
-printf '%-52s %10s\n' "dosbox -conf (DOSBox alone)" "$direct"
-printf '%-52s %10s\n' "command.com /C DOS program in DOSBox" "$through"
-echo "platform's part for a DOS program: $((platform - host)) us over the anchor;" \
-  "DOSBox's start-up: $direct us ($((direct / (platform > 0 ? platform : 1)))x the platform's whole start)"
+printf '%-52s %10s\n' "command.com /C host program (anchor)" "$(median_of host)"
+printf '%-52s %10s\n' "command.com /C DOS program, stand-in dosbox" "$(median_of platform)"
+printf '%-52s %10s\n' "  the same with a long-named PWAD linked on D:" "$(median_of linked)"
+printf '%-52s %10s\n' "dosbox -conf (DOSBox alone)" "$(median_of direct)"
+printf '%-52s %10s\n' "command.com /C DOS program in DOSBox" "$(median_of through)"
+echo "platform's part for a DOS program: $(paired_difference platform host) us over the anchor" \
+  "(ratio $(paired_ratio platform host)); a linked PWAD adds $(paired_difference linked platform) us;" \
+  "through command.com / DOSBox alone: $(paired_ratio through direct)"

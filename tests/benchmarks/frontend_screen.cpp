@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "frontend/catalogue.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
+#include "platform/bios.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/frame_capture.h"
@@ -36,7 +38,7 @@ constexpr unsigned kWadCount = 10000;
 // "p0000000.wad" on: lower case, so each is upper-cased for its DOS name, but no alias.
 const fs::path& GameDirectory10000() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("vantor-bench-frontend-" + std::to_string(getpid()));
+    const fs::path d = bench::ScratchDirectory() / "frontend";
     fs::create_directories(d);
     bench::WriteStubAndDefaultConfig(d, "");
     for (unsigned n = 0; n < kWadCount; ++n) {
@@ -47,7 +49,6 @@ const fs::path& GameDirectory10000() {
     // As a user finds a game directory: unchanged for a while, so that the drive may keep what it
     // read of it (it reads a directory changed in the last two seconds anew at every use).
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    std::atexit([] { fs::remove_all(dir); });
     return d;
   }();
   return dir;
@@ -105,7 +106,7 @@ void BM_DownKeyHandledAndDrawn(benchmark::State& state) {
   auto frame = std::make_unique<platform::terminal::Frame>();
   std::string bytes;
   const platform::terminal::TerminalSize size{80, 25};
-  platform::terminal::CaptureFrame(25, glyphs, *frame);
+  platform::terminal::CaptureFrame(25, bios::kNoRowLeftOut, glyphs, *frame);
   encoder.Encode(*frame, size, bytes);
   size_t sent = 0;
   bool down = true;
@@ -113,7 +114,7 @@ void BM_DownKeyHandledAndDrawn(benchmark::State& state) {
     HandleKey(down ? 208 : 200);
     down = !down;
     bytes.clear();
-    platform::terminal::CaptureFrame(25, glyphs, *frame);
+    platform::terminal::CaptureFrame(25, bios::kNoRowLeftOut, glyphs, *frame);
     encoder.Encode(*frame, size, bytes);
     sent += bytes.size();
   }
@@ -128,6 +129,8 @@ constexpr char kPrompt[] = "Setup With";
 void BM_ProcessStartToMainScreenOnATerminal(benchmark::State& state) {
   const std::string vantor = std::string(VANTOR_BIN_DIR) + "/vantor";
   fs::current_path(GameDirectory10000());
+  // This pty answers no identity query: the colours are settled so that none is waited for.
+  setenv("VANTOR_COLORS", "16", 1);
   for (auto _ : state) {
     int master = -1;
     winsize size{25, 80, 0, 0};

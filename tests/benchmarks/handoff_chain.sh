@@ -3,10 +3,14 @@
 # -> DOOM_O.EXE, over starting DOOM_O.EXE directly, in a game directory with no other entries,
 # with 1,000 and with 10,000 WADs (names that are their own DOS names). The runs of every build
 # and size take turns, so that all of them meet the same machine; each run is timed on its own
-# and the median (and the least) is reported. One line per build directory.
+# and the median of the round-by-round differences and ratios (and the least) is reported. One
+# line per build directory, then the first build's chain against the machine's floor (three
+# dynamic starts, `env env env`) split into the processes (three bare execs of a program with no
+# C library), their loading and C library start, and our own work.
 # Usage: tests/benchmarks/handoff_chain.sh [bin directory, default build/bin] [runs, default 100]
 #        [more bin directories, e.g. an older build, measured side by side]
 set -euo pipefail
+source "$(cd "$(dirname "$0")" && pwd)/paired.bash"
 bins=("$(realpath "${1:-${VANTOR_BIN_DIR:-build/bin}}")")
 runs=${2:-100}
 for extra in "${@:3}"; do bins+=("$(realpath "$extra")"); done
@@ -30,33 +34,52 @@ make_game() {
 for b in "${!bins[@]}"; do
   for wads in "${sizes[@]}"; do make_game "$work/$b-$wads" "${bins[$b]}" "$wads"; done
 done
+# A program that only execs its arguments: three of it cost the processes and nothing else.
+cat >"$work/exec_next.asm" <<'EOF'
+global _start
+section .text
+_start:
+  mov rax, [rsp]                ; argc
+  lea rsi, [rsp + 16]           ; argv + 1
+  mov rdi, [rsi]
+  lea rdx, [rsp + 16 + rax * 8] ; the environment, past argv's terminating null
+  mov eax, 59                   ; execve
+  syscall
+  mov edi, 127
+  mov eax, 60                   ; exit
+  syscall
+EOF
+nasm -f elf64 -o "$work/exec_next.o" "$work/exec_next.asm"
+ld -static -o "$work/exec_next" "$work/exec_next.o"
+bare=$work/exec_next
 sleep 2.1 # lets the directories settle, so that the drive may keep what it read of them
 
-# Microseconds of one run of a command in the current directory, its output discarded.
-time_us() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1
-  local end=$EPOCHREALTIME
-  echo $((${end/./} - ${start/./}))
-}
 declare -A samples
 record() { samples[$1]+="$2 "; }
 for ((run = 0; run < runs; run++)); do
   for wads in "${sizes[@]}"; do
     cd "$work/0-$wads"
-    record "direct-$wads" "$(time_us ./DOOM_O.EXE -file sample01.wad)"
+    direct=$(once_us ./DOOM_O.EXE -file sample01.wad)
+    record "direct-$wads" "$direct"
     # The machine's floor for any chain of three programs: three bare execs before the game.
-    [ "$wads" != 0 ] || record "floor" "$(time_us env env env ./DOOM_O.EXE -file sample01.wad)"
+    if [ "$wads" = 0 ]; then
+      floor=$(once_us env env env ./DOOM_O.EXE -file sample01.wad)
+      record "floor" "$floor"
+      record "bare" "$(once_us "$bare" "$bare" "$bare" ./DOOM_O.EXE -file sample01.wad)"
+    fi
     for b in "${!bins[@]}"; do
       cd "$work/$b-$wads"
-      record "$b-$wads" "$(time_us "${bins[$b]}/command.com" /C DOOM)"
+      chain=$(once_us "${bins[$b]}/command.com" /C DOOM)
+      record "$b-$wads" "$chain"
+      # The first build's chain over the floor of the same round, in thousandths.
+      [ "$b$wads" != 00 ] || ((floor <= direct)) ||
+        record "paired" $(((chain - direct) * 1000 / (floor - direct)))
     done
   done
 done
 cd /
 
-# The median and the least of a list of microseconds.
-median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+# The least of a list of microseconds.
 least() { tr ' ' '\n' <<<"$1" | grep . | sort -n | head -1; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f", us / 1000 }'; }
 label() { case $1 in 0) echo "empty directory" ;; *) echo "$1 WADs" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' ;; esac; }
@@ -64,15 +87,25 @@ label() { case $1 in 0) echo "empty directory" ;; *) echo "$1 WADs" | sed ':a;s/
 for b in "${!bins[@]}"; do
   parts=()
   for wads in "${sizes[@]}"; do
-    direct=$(median "${samples[direct-$wads]}")
-    chain=$(median "${samples[$b-$wads]}")
-    over=$((chain - direct))
+    read -r -a direct <<<"${samples[direct-$wads]}"
+    read -r -a chain <<<"${samples[$b-$wads]}"
+    over=$(paired_difference chain direct)
     over_min=$(($(least "${samples[$b-$wads]}") - $(least "${samples[direct-$wads]}")))
-    ratio=$(awk -v c="$chain" -v d="$direct" 'BEGIN { printf "%.1f", c / d }')
+    ratio=$(paired_ratio chain direct)
     parts+=("$(label "$wads") $(ms $over) ms (min $(ms $over_min), ${ratio}x)")
   done
   line=$(printf '%s; ' "${parts[@]}")
   echo "hand-off chain overhead over DOOM_O.EXE directly, median of $runs [${bins[$b]}]: ${line%; }"
 done
-floor=$(($(median "${samples[floor]}") - $(median "${samples[direct-0]}")))
+read -r -a direct_runs <<<"${samples[direct-0]}"
+read -r -a floor_runs <<<"${samples[floor]}"
+read -r -a bare_runs <<<"${samples[bare]}"
+read -r -a chain_runs <<<"${samples[0-0]}"
+read -r -a paired_runs <<<"${samples[paired]}"
+floor=$(paired_difference floor_runs direct_runs)
+processes=$(paired_difference bare_runs direct_runs)
+chain=$(paired_difference chain_runs direct_runs)
 echo "this machine's floor, three bare execs (env env env) over DOOM_O.EXE directly: $(ms $floor) ms"
+echo "chain over the floor, empty directory, median of paired rounds: $(awk -v r="$(median_of paired_runs)" 'BEGIN { printf "%.2f", r / 1000 }')x;" \
+  "split: processes $(ms $processes) ms, loading and C library start $(ms $((floor - processes))) ms" \
+  "(for three dynamic programs), our own work $(ms $((chain - floor))) ms"

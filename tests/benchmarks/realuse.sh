@@ -20,28 +20,24 @@ cp "$bin/vantor2" "$game/DOOM.EXE"
 cp "$(type -P true)" "$game/DOOM_O.EXE"
 "$bin/make_wad" "$game/SAMPLE01.WAD"
 
-# Mean wall time of one start, in microseconds.
-mean_start_us() {
-  local start end i
-  start=$EPOCHREALTIME
-  for ((i = 0; i < runs; i++)); do "$@" >/dev/null; done
-  end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./}) / runs))
-}
+source "$here/paired.bash"
 
 cd "$game"
 export PATH="$bin:$PATH"
 unset COMSPEC
-direct=$(mean_start_us ./DOOM_O.EXE -file SAMPLE01.WAD -warp 1 1)
-interpreter=$(mean_start_us "$bin/command.com" /C Doom_O -file SAMPLE01.WAD -warp 1 1)
-stub=$(mean_start_us ./DOOM.EXE -warp 1 1)
+direct=() interpreter=() stub=()
+for ((i = 0; i < runs; i++)); do
+  direct+=("$(once_us ./DOOM_O.EXE -file SAMPLE01.WAD -warp 1 1)")
+  interpreter+=("$(once_us "$bin/command.com" /C Doom_O -file SAMPLE01.WAD -warp 1 1)")
+  stub+=("$(once_us ./DOOM.EXE -warp 1 1)")
+done
 cd - >/dev/null
 
-echo "== starting the game ($runs starts each, mean)"
+echo "== starting the game ($runs interleaved rounds; medians, overheads paired by round)"
 printf '%-42s %10s %12s\n' "path" "us/start" "overhead us"
-printf '%-42s %10s %12s\n' "DOOM_O.EXE directly" "$direct" "-"
-printf '%-42s %10s %12s\n' "command.com /C Doom_O" "$interpreter" "$((interpreter - direct))"
-printf '%-42s %10s %12s\n' "DOOM.EXE (stub) -> command.com -> Doom_O" "$stub" "$((stub - direct))"
+printf '%-42s %10s %12s\n' "DOOM_O.EXE directly" "$(median_of direct)" "-"
+printf '%-42s %10s %12s\n' "command.com /C Doom_O" "$(median_of interpreter)" "$(paired_difference interpreter direct)"
+printf '%-42s %10s %12s\n' "DOOM.EXE (stub) -> command.com -> Doom_O" "$(median_of stub)" "$(paired_difference stub direct)"
 
 echo
 echo "== the stub's memory while the game runs"

@@ -1,9 +1,14 @@
 // Bytes the terminal device sends, in each colour mode: the front-end's main screen painted on a
 // fresh 80 x 25 terminal, and a Down key on it (Down and Up in turn, so every key moves the
-// highlight); and a synthetic screen of mixed colours with a highlight moving by one row.
+// highlight), from the encoder and through a real pseudo-terminal with the front-end as a program
+// of its own; and a synthetic screen of mixed colours with a highlight moving by one row.
 // Targets: first paint at most 4,005 bytes in 16 colours, 5,206 in 256 colours and 1.5 times
 // the 16-colour figure in 24-bit colour; a Down key at most 77 in 16 colours, 105 in 256.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,10 +18,12 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
+#include "platform/bios.h"
 #include "platform/headless/headless_device.h"
 #include "platform/terminal/frame_capture.h"
 #include "platform/terminal/frame_encoder.h"
 #include "tests/benchmarks/bench_game_directory.h"
+#include "tests/support/pty_reading.h"
 
 namespace {
 
@@ -27,20 +34,27 @@ constexpr TerminalSize kTerminal{80, 25};
 
 // A game directory as a user keeps one: the stub with two slots filled, the default VANTOR.CFG
 // and more PWADs than the list shows, of mixed names and sizes.
+fs::path MakeGameDirectory(const std::string& name) {
+  const fs::path d = bench::ScratchDirectory() / name;
+  fs::create_directories(d);
+  bench::WriteStubAndDefaultConfig(d, "SUNLUST.WAD  ALIENS.WAD   ");
+  const char* names[] = {"sunlust", "aliens",  "btsx_e1", "eviternity", "scythe", "av",
+                         "hr",      "requiem", "mm",      "tnt2",       "icarus", "dtwid"};
+  for (unsigned n = 0; n < 60; ++n) {
+    const std::string file = names[n % 12] + (n < 12 ? "" : std::to_string(n)) + ".wad";
+    std::ofstream(d / file, std::ios::binary) << std::string(1000 + n * 977 % 50000, 'w');
+  }
+  return d;
+}
+
+// The front-end in this process holds its directory for the process's life: a front-end of its
+// own gets a directory alike.
 const fs::path& GameDirectory() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("vantor-bench-bytes-" + std::to_string(getpid()));
-    fs::create_directories(d);
-    bench::WriteStubAndDefaultConfig(d, "SUNLUST.WAD  ALIENS.WAD   ");
-    const char* names[] = {"sunlust", "aliens",  "btsx_e1", "eviternity", "scythe", "av",
-                           "hr",      "requiem", "mm",      "tnt2",       "icarus", "dtwid"};
-    for (unsigned n = 0; n < 60; ++n) {
-      const std::string name = names[n % 12] + (n < 12 ? "" : std::to_string(n)) + ".wad";
-      std::ofstream(d / name, std::ios::binary) << std::string(1000 + n * 977 % 50000, 'w');
-    }
-    std::atexit([] { fs::remove_all(dir); });
-    return d;
-  }();
+  static const fs::path dir = MakeGameDirectory("in-process");
+  return dir;
+}
+const fs::path& ProcessGameDirectory() {
+  static const fs::path dir = MakeGameDirectory("process");
   return dir;
 }
 
@@ -56,7 +70,7 @@ class MainScreen {
   ~MainScreen() { platform::CloseDisplay(); }
   bool started() const { return started_; }
   const Frame& Capture() {
-    CaptureFrame(25, glyphs_, *frame_);
+    CaptureFrame(25, bios::kNoRowLeftOut, glyphs_, *frame_);
     return *frame_;
   }
 
@@ -101,6 +115,51 @@ void MainScreenDownKey(benchmark::State& state, ColourMode mode) {
     encoder.Encode(screen.Capture(), kTerminal, out);
     sent += out.size();
   }
+  state.counters["bytes"] =
+      benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kAvgIterations);
+}
+
+// What the pty delivers of one key's frame: everything until it has been quiet a while.
+size_t ReadFrame(int master) {
+  constexpr int kQuietMs = 30;
+  size_t bytes = 0;
+  char buffer[65536];
+  pollfd in{master, POLLIN, 0};
+  while (poll(&in, 1, kQuietMs) > 0) {
+    const ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    bytes += static_cast<size_t>(got);
+  }
+  return bytes;
+}
+
+// The same keys to the front-end as a program of its own on an 80 x 25 pseudo-terminal: the
+// bytes the user's terminal receives, not only the encoder's.
+void MainScreenDownKeyOnAPty(benchmark::State& state, const char* colours) {
+  fs::current_path(ProcessGameDirectory());
+  const std::string vantor = std::string(VANTOR_BIN_DIR) + "/vantor";
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) {
+    setenv("VANTOR_COLORS", colours, 1);
+    char* argv[] = {const_cast<char*>(vantor.c_str()), nullptr};
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  if (!testing_support::ReadUntilText(master, "Setup With", 5000))
+    state.SkipWithError("the main screen did not come");
+  ReadFrame(master);
+  size_t sent = 0;
+  bool down = true;
+  for (auto _ : state) {
+    if (write(master, down ? "\x1b[B" : "\x1b[A", 3) != 3) break;
+    down = !down;
+    sent += ReadFrame(master);
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  close(master);
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kAvgIterations);
 }
@@ -159,6 +218,9 @@ BENCHMARK_CAPTURE(MainScreenFirstPaint, colours24bit, ColourMode::kTrueColour);
 BENCHMARK_CAPTURE(MainScreenDownKey, colours16, ColourMode::kAnsi16);
 BENCHMARK_CAPTURE(MainScreenDownKey, colours256, ColourMode::kPalette256);
 BENCHMARK_CAPTURE(MainScreenDownKey, colours24bit, ColourMode::kTrueColour);
+BENCHMARK_CAPTURE(MainScreenDownKeyOnAPty, colours16, "16")->Iterations(40);
+BENCHMARK_CAPTURE(MainScreenDownKeyOnAPty, colours256, "256")->Iterations(40);
+BENCHMARK_CAPTURE(MainScreenDownKeyOnAPty, colours24bit, "24bit")->Iterations(40);
 BENCHMARK_CAPTURE(MixedFullPaint, colours16, ColourMode::kAnsi16);
 BENCHMARK_CAPTURE(MixedFullPaint, colours256, ColourMode::kPalette256);
 BENCHMARK_CAPTURE(MixedFullPaint, colours24bit, ColourMode::kTrueColour);

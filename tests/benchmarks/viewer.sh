@@ -123,7 +123,8 @@ def side_by_side(title, name):
           f"  peak {kb(ours):6d} KB")
     print(f"  less      first screen {ms(theirs):7.2f} ms (min {min(r[0] for r in theirs) * 1000:.2f})"
           f"  peak {kb(theirs):6d} KB")
-    print(f"  ratio list.com/less: time {ms(ours) / ms(theirs):.2f}x (target <= 1.5x),"
+    paired = statistics.median(o[0] / t[0] for o, t in zip(ours, theirs))
+    print(f"  ratio list.com/less, paired by round: time {paired:.2f}x (target <= 1.5x),"
           f" peak memory {kb(ours) / kb(theirs):.2f}x")
 
 

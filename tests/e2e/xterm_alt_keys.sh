@@ -7,61 +7,16 @@
 # end, and VANTOR.CFG differs from the defaults in that byte alone.
 source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2 command.com make_wad
-for program in Xvfb xterm xdotool; do
-  command -v "$program" >/dev/null ||
-    fail "$program is missing: scripts/install-deps.sh installs it"
-done
-
-x_pids=()
-stop_x() {
-  local pid
-  for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${x_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  e2e_cleanup
-}
-trap stop_x EXIT
-
-# A display of its own on an abstract local socket only (no network, no socket or lock file
-# outside the scratch directory); Xvfb names the free number it took.
-Xvfb -displayfd 3 -nolisten tcp -nolisten unix -nolock -screen 0 1024x768x24 \
-  3>"$e2e_tmp/display" 2>"$e2e_tmp/xvfb.log" &
-x_pids+=($!)
-for ((i = 0; i < 100; i++)); do
-  [ -s "$e2e_tmp/display" ] && break
-  sleep 0.1
-done
-[ -s "$e2e_tmp/display" ] || fail "Xvfb did not start: $(cat "$e2e_tmp/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$e2e_tmp/display")"
+source "$(dirname "$0")/xterm_lib.bash"
 
 game="$e2e_tmp/game"
 make_game_directory "$game"
-cat >"$e2e_tmp/run.sh" <<'EOS'
-cd "$1" || exit 1
-export PATH="$3:$PATH"
-bash -c 'echo $$ >"$0.pid"; exec vantor' "$2"
-echo "$?" >"$2"
-EOS
-done_file="$e2e_tmp/done"
-LC_ALL=C.UTF-8 xterm -geometry 80x25+0+0 -e bash "$e2e_tmp/run.sh" "$game" "$done_file" \
-  "$VANTOR_BIN_DIR" 2>"$e2e_tmp/xterm.log" &
-x_pids+=($!)
-wait_for_file "$done_file.pid" 20
-
-# The front-end holds the terminal once its modes are raw; its first frame follows at once.
-terminal=$(readlink "/proc/$(cat "$done_file.pid")/fd/0")
-for ((i = 0; i < 200; i++)); do
-  stty -F "$terminal" -a 2>/dev/null | grep -q -- '-icanon' && break
-  sleep 0.1
-done
-stty -F "$terminal" -a | grep -q -- '-icanon' || fail "the front-end never took the terminal"
+xterm_vantor "$game"
 wait_for_file "$game/VANTOR.CFG" 10
 cp "$game/VANTOR.CFG" "$e2e_tmp/config-before"
 sleep 1
 
-window=$(timeout 10 xdotool search --sync --onlyvisible --class xterm | head -n 1)
-[ -n "$window" ] || fail "no xterm window"
-xdotool mousemove --window "$window" 100 100
-timeout 10 xdotool windowfocus --sync "$window" || fail "the xterm window took no focus"
+focus_xterm
 xdotool key --delay 300 alt+n Up Return Escape
 sleep 0.5
 xdotool key Escape

@@ -108,7 +108,7 @@ class Tracee {
     raise(SIGSTOP);
     const std::string program = std::string(VANTOR_BIN_DIR) + "/vantor";
     // LeakSanitizer's own tracer cannot work in a traced process.
-    char* const env[] = {const_cast<char*>("TERM=xterm"),
+    char* const env[] = {const_cast<char*>("TERM=xterm"), const_cast<char*>("VANTOR_COLORS=16"),
                          const_cast<char*>("ASAN_OPTIONS=detect_leaks=0"), nullptr};
     char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
     execve(program.c_str(), argv, env);

@@ -1,6 +1,6 @@
 // Any byte stream, arriving at any pace: the decoder never yields more keystrokes than it was
-// fed bytes, and once the sequence timeout has passed after the last byte it holds nothing
-// pending, so a hostile or broken terminal can never leave a key stuck.
+// fed bytes, no answer longer than it holds, and once the sequence timeout has passed after the
+// last byte it holds nothing pending, so a hostile or broken terminal can never leave a key stuck.
 #include "platform/terminal/key_decoder.h"
 
 #include <cstddef>
@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decoder.Feed(data[i], now);
     ++fed;
     while (decoder.Take()) ++taken;
+    while (const auto reply = decoder.TakeReply())
+      if (reply->text.size() > KeyDecoder::kStringBound) std::abort();
   }
   now += KeyDecoder::kSequenceTimeout;
   decoder.Settle(now);

@@ -41,6 +41,8 @@ TEST(TerminalGrammar, TellsTheDisplaysOwnBytesFromSmuggledControls) {
        "\x1b"
        "c",
        false},
+      {"the display's identity query", "\x1b[>0q\x1b[c", true},
+      {"a device attributes query of its own", "\x1b[c", false},
       {"cursor report query", "\x1b[6n", false},
       {"window report query", "\x1b[21t", false},
       {"raw C1 CSI byte",
@@ -65,7 +67,7 @@ class DisplayBytes : public ::testing::Test {
   // The bytes that bring the terminal from the last frame to the BIOS's screen as it is.
   std::string Encode() {
     glyphs_.Refresh(bios::LoadedGlyph);
-    CaptureFrame(25, glyphs_, frame_);
+    CaptureFrame(25, bios::kNoRowLeftOut, glyphs_, frame_);
     std::string out;
     encoder_.Encode(frame_, TerminalSize{80, 25}, out);
     return out;

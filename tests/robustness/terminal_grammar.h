@@ -4,13 +4,16 @@
 // C0 or C1 control), CR and LF (row moves, and the lines carried to the normal screen), and the CSI
 // sequences the display itself uses: cursor moves, erasing, colours, modes (set, saved, restored)
 // and the cursor's shape. Anything else (a BEL, an OSC title, a bare ESC, a query the terminal
-// would answer) could only have come from a file name or a text. Header-only: the robustness tests
+// would answer, but for the display's own identity query) could only have come from a file name
+// or a text. Header-only: the robustness tests
 // and the checker tool share it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/terminal/terminal_identity.h"
 
 namespace robustness {
 
@@ -76,6 +79,8 @@ inline std::optional<GrammarFault> FindNonGlyphBytes(std::string_view bytes) {
     const auto byte = static_cast<uint8_t>(bytes[i]);
     if ((byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n') {
       ++i;
+    } else if (bytes.substr(i).starts_with(platform::terminal::kIdentityQuery)) {
+      i += platform::terminal::kIdentityQuery.size();
     } else if (byte == 0x1B) {
       const std::optional<size_t> length = CsiLength(bytes, i);
       if (!length) return GrammarFault{i, "an escape sequence the display never sends"};

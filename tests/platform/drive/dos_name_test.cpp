@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,9 +85,9 @@ TEST(DosNames, CaseClashTable) {
   }
 }
 
-// Entries arrive in and leave the directory of a slot's PWAD one at a time: the slot's alias
-// stays unless a host base that sorts before it claims the same alias, or a host file named
-// as that alias arrives.
+// Entries arrive in and leave the directory of a slot's PWAD one at a time, on a file system
+// that keeps no birth times: the slot's alias stays unless a host base that sorts before it
+// claims the same alias, or a host file named as that alias arrives.
 TEST(DosNames, SlotAliasThroughArrivalsAndDepartures) {
   struct Step {
     const char* what;
@@ -127,6 +128,53 @@ TEST(DosNames, SlotAliasThroughArrivalsAndDepartures) {
     if (info != hosts.end()) {
       EXPECT_EQ(names[info - hosts.begin()], step.infoAlias) << step.what;
     }
+  }
+}
+
+// Two host bases that claim one alias: the base whose oldest entry came first keeps it, so a
+// newcomer never takes a slot's alias, whether it sorts before or after the slot's name; byte
+// order settles equal and missing birth times. "evitaajfaf" sorts before "eviternity" and
+// "eviternity z70423" after; all three ask for EVIT~ELQ.
+TEST(DosNames, TheBaseThereLongerKeepsItsAlias) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::optional<int64_t>> births;  // host name -> birth time
+    std::map<std::string, std::string> expected;           // host name -> DOS name
+  };
+  const Case cases[] = {
+      {"a newcomer that sorts before",
+       {{"eviternity.wad", 10}, {"eviternity.txt", 11}, {"evitaajfaf.wad", 20}},
+       {{"eviternity.wad", "EVIT~ELQ.WAD"},
+        {"eviternity.txt", "EVIT~ELQ.TXT"},
+        {"evitaajfaf.wad", "EVIT~AEL.WAD"}}},
+      {"a newcomer that sorts after",
+       {{"eviternity.wad", 10}, {"eviternity z70423.wad", 20}},
+       {{"eviternity.wad", "EVIT~ELQ.WAD"}, {"eviternity z70423.wad", "EVIT~GHF.WAD"}}},
+      {"the information file came after the newcomer: the base's oldest entry counts",
+       {{"eviternity.wad", 10}, {"evitaajfaf.wad", 20}, {"eviternity.txt", 30}},
+       {{"eviternity.wad", "EVIT~ELQ.WAD"},
+        {"eviternity.txt", "EVIT~ELQ.TXT"},
+        {"evitaajfaf.wad", "EVIT~AEL.WAD"}}},
+      {"the name sorting before was there first",
+       {{"evitaajfaf.wad", 10}, {"eviternity.wad", 20}},
+       {{"evitaajfaf.wad", "EVIT~ELQ.WAD"}, {"eviternity.wad", "EVIT~49R.WAD"}}},
+      {"born together: byte order",
+       {{"eviternity.wad", 10}, {"evitaajfaf.wad", 10}},
+       {{"evitaajfaf.wad", "EVIT~ELQ.WAD"}, {"eviternity.wad", "EVIT~49R.WAD"}}},
+      {"no birth times: byte order",
+       {{"eviternity.wad", {}}, {"evitaajfaf.wad", {}}},
+       {{"evitaajfaf.wad", "EVIT~ELQ.WAD"}, {"eviternity.wad", "EVIT~49R.WAD"}}},
+      {"a base without a birth time counts as the newest",
+       {{"evitaajfaf.wad", {}}, {"eviternity.wad", 20}},
+       {{"eviternity.wad", "EVIT~ELQ.WAD"}, {"evitaajfaf.wad", "EVIT~AEL.WAD"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> hosts;
+    for (const auto& [name, birth] : c.births) hosts.push_back(name);
+    std::vector<std::string> names =
+        AssignDosNames(hosts, [&](uint32_t entry) { return c.births.at(hosts[entry]); });
+    for (size_t i = 0; i < hosts.size(); ++i)
+      EXPECT_EQ(names[i], c.expected.at(hosts[i])) << c.what << ": " << hosts[i];
   }
 }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 #include <set>
-#include <thread>
 
 #include "platform/dos_find.h"
 #include "platform/drive/directory_listing.h"
@@ -118,14 +117,47 @@ TEST_F(FindTest, SeesEntriesThatArriveAfterASearch) {
   EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD", "SECOND.WAD"}));
 }
 
+// The directory watches this process holds, as the kernel lists them.
+size_t KernelWatches() {
+  size_t count = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fdinfo")) {
+    std::ifstream info(entry.path());
+    for (std::string line; std::getline(info, line);) count += line.rfind("inotify wd:", 0) == 0;
+  }
+  return count;
+}
+
+// The drive's clock runs past the settling time, so the directory is kept as a snapshot and
+// only its times tell a change; each change is stamped a second of its own, as a change a tick
+// later would be.
 TEST_F(FindTest, ASettledDirectoryIsReadAgainWhenItChanges) {
-  Touch("first.wad");
-  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));  // now kept as a snapshot
-  Touch("second.wad");
-  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD", "SECOND.WAD"}));
-  fs::remove(dir_.path() / "first.wad");
-  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"SECOND.WAD"}));
+  platform::drive::SetDirectoryClock([] { return static_cast<int64_t>(time(nullptr)) + 3; });
+  struct ClockBack {
+    ~ClockBack() { platform::drive::SetDirectoryClock(nullptr); }
+  } clockBack;
+  struct Step {
+    const char* what;
+    void (*change)(const fs::path&);
+    Names expected;
+  };
+  const Step steps[] = {
+      {"first", [](const fs::path& d) { std::ofstream(d / "first.wad") << ""; }, {"FIRST.WAD"}},
+      {"arrives",
+       [](const fs::path& d) { std::ofstream(d / "second.wad") << ""; },
+       {"FIRST.WAD", "SECOND.WAD"}},
+      {"leaves", [](const fs::path& d) { fs::remove(d / "first.wad"); }, {"SECOND.WAD"}},
+  };
+  auto stamp = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const size_t watchesBefore = KernelWatches();
+  for (const Step& step : steps) {
+    step.change(dir_.path());
+    fs::last_write_time(dir_.path(), stamp += std::chrono::seconds(1));
+    const unsigned before = platform::drive::DirectoryReads();
+    EXPECT_EQ(FindAll("*.WAD", 0), step.expected) << step.what;
+    EXPECT_EQ(FindAll("*.WAD", 0), step.expected) << step.what;  // from the snapshot
+    EXPECT_EQ(platform::drive::DirectoryReads(), before + 1) << step.what;
+    EXPECT_EQ(KernelWatches(), watchesBefore) << step.what;  // kept by its times alone
+  }
 }
 
 // Within the file system's clock tick of a change the directory's times cannot tell the next

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "tests/platform/drive/drive_fixture.h"
+#include "tests/support/birth_time.h"
 
 namespace drive_tests {
 namespace {
@@ -64,6 +66,23 @@ TEST_F(NameLookupTest, OnlyAnAliasReadsTheDirectory) {
     platform::drive::Lookup found = FindEntry(Dir(), c.name);
     EXPECT_EQ(found.error, 0) << c.name;
     EXPECT_EQ(found.hostName.value_or(""), c.found) << c.name;
+    EXPECT_EQ(DirectoryReads() - before, c.reads) << c.name;
+  }
+}
+
+// A game directory of a few entries is read once for the spellings of DOOM.COM and Doom_O.COM
+// that command.com looks for, instead of trying more than a hundred of them one by one.
+TEST_F(NameLookupTest, AFewEntriesAreReadOnceInsteadOfSpelledOut) {
+  for (const char* name : {"DOOM.EXE", "DOOM_O.EXE", "sample01.wad"}) Touch(name);
+  const LookupCase cases[] = {
+      {"DOOM.COM", "", 1},
+      {"Doom_O.COM", "", 0},
+      {"Doom_O.EXE", "DOOM_O.EXE", 0},
+      {"SAMPLE01.WAD", "sample01.wad", 0},
+  };
+  for (const LookupCase& c : cases) {
+    unsigned before = DirectoryReads();
+    EXPECT_EQ(FindEntry(Dir(), c.name).hostName.value_or(""), c.found) << c.name;
     EXPECT_EQ(DirectoryReads() - before, c.reads) << c.name;
   }
 }
@@ -152,6 +171,27 @@ TEST_F(NameLookupTest, AHundredThousandEntries) {
   EXPECT_EQ(DirectoryReads(), before + 1);
 }
 
+// A slot names eviternity.wad and its information file by their alias EVIT~ELQ; a newcomer
+// that asks for the same alias, sorting before or after them, takes an alias of its own.
+TEST_F(NameLookupTest, ASlotsAliasNeverMovesToANewcomer) {
+  if (!testing_support::BirthTimeOf(Touch("probe")))
+    GTEST_SKIP() << "the file system of " << dir_.path() << " keeps no birth times";
+  for (const char* newcomer : {"evitaajfaf.wad", "eviternity z70423.wad"}) {
+    testing_support::TempDir dir;
+    dir.Write("eviternity.wad", "");
+    dir.Write("eviternity.txt", "");
+    ASSERT_TRUE(testing_support::WriteBornAfter(dir, newcomer, "eviternity.wad")) << newcomer;
+    const std::string hostDir = dir.path().string();
+    EXPECT_EQ(FindEntry(hostDir, "EVIT~ELQ.WAD").hostName.value_or(""), "eviternity.wad")
+        << newcomer;
+    EXPECT_EQ(FindEntry(hostDir, "evit~elq.txt").hostName.value_or(""), "eviternity.txt")
+        << newcomer;
+    const std::string alias = platform::drive::DosNameIn(hostDir, newcomer);
+    EXPECT_NE(alias, "EVIT~ELQ.WAD") << newcomer;
+    EXPECT_EQ(FindEntry(hostDir, alias).hostName.value_or(""), newcomer);
+  }
+}
+
 // Entries arrive and leave all the while; the alias's own file stays, so every answer names it.
 TEST_F(NameLookupTest, AnAliasAskedForWhileItsDirectoryChanges) {
   Touch("eviternity.wad");
@@ -186,6 +226,46 @@ TEST_F(NameLookupTest, DosNamesOfEntriesTable) {
     EXPECT_EQ(platform::drive::DosNameIn(Dir(), c.name), c.found) << c.name;
     EXPECT_EQ(DirectoryReads() - before, c.reads) << c.name;
   }
+}
+
+// A directory's DOS name under a large settled parent is kept for the next process (here: the
+// same process with its snapshot forgotten), so the parent is read once, until it changes; a
+// sibling then named as the alias takes it, and the directory's new alias is told.
+TEST_F(NameLookupTest, AnAliasedDirectoryUnderALargeParentIsNamedOnce) {
+  const std::string privateBase = Dir("private");
+  MakeDirectory("private");
+  setenv("TMPDIR", privateBase.c_str(), 1);
+  platform::drive::SetDirectoryClock([] { return static_cast<int64_t>(time(nullptr)) + 3; });
+  struct Restore {
+    ~Restore() {
+      unsetenv("TMPDIR");
+      platform::drive::SetDirectoryClock(nullptr);
+    }
+  } restore;
+  AddWads(4000, "");
+  for (const char* name : {"game-directory", "Ultimate Doom"}) MakeDirectory(name);
+  struct Step {
+    const char* name;
+    const char* dosName;
+    unsigned reads;
+  };
+  const Step steps[] = {
+      {"game-directory", "GAME~OH1", 1},
+      {"game-directory", "GAME~OH1", 0},
+      {"Ultimate Doom", "ULTI~CIN", 1},
+      {"Ultimate Doom", "ULTI~CIN", 0},
+  };
+  for (const Step& step : steps) {
+    platform::drive::ForgetDirectory(Dir());
+    const unsigned before = DirectoryReads();
+    EXPECT_EQ(platform::drive::DosNameIn(Dir(), step.name), step.dosName) << step.name;
+    EXPECT_EQ(DirectoryReads() - before, step.reads) << step.name;
+  }
+  Touch("GAME~OH1");
+  platform::drive::ForgetDirectory(Dir());
+  const std::string moved = platform::drive::DosNameIn(Dir(), "game-directory");
+  EXPECT_NE(moved, "GAME~OH1");
+  EXPECT_EQ(FindEntry(Dir(), moved).hostName.value_or(""), "game-directory");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "tests/platform/shell/shell_fixture.h"
+#include "tests/support/birth_time.h"
 
 namespace shell_tests {
 namespace {
@@ -47,6 +48,21 @@ TEST_F(InterpreterTest, ProgramGetsTranslatedWords) {
   EXPECT_NE(Recorded().find("arg=-file\narg=eviternity.wad\ntail= -file EVIT~ELQ.WAD\n"),
             std::string::npos)
       << Recorded();
+}
+
+// A slot's PWAD stays what its alias names when a newcomer asking for the same alias arrives,
+// whether the newcomer sorts before it or after.
+TEST_F(InterpreterTest, AnAliasReachesItsFileAfterANewcomerArrives) {
+  if (!testing_support::BirthTimeOf(dir_.Write("probe", "")))
+    GTEST_SKIP() << "the file system of " << dir_.path() << " keeps no birth times";
+  dir_.Write("eviternity.wad", "");
+  for (const char* newcomer : {"evitaajfaf.wad", "eviternity z70423.wad"}) {
+    ASSERT_TRUE(testing_support::WriteBornAfter(dir_, newcomer, "eviternity.wad")) << newcomer;
+    fs::remove(dir_.path() / "record.txt");
+    EXPECT_EQ(Run("record_run -file EVIT~ELQ.WAD"), "");
+    EXPECT_NE(Recorded().find("arg=-file\narg=eviternity.wad\n"), std::string::npos)
+        << newcomer << ": " << Recorded();
+  }
 }
 
 TEST_F(InterpreterTest, BatchLinesRunInTurnWithAnyLineEnd) {

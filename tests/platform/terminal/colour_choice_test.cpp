@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal/terminal_identity.h"
 #include "platform/terminal/terminfo_colours.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,13 +19,13 @@ struct ChoiceCase {
   const char* name;
   ColourHints hints;
   std::optional<long> terminfo;
-  ColourMode mode;
+  std::optional<ColourMode> mode;  // nothing: the terminal is asked
 };
 
 TEST(ColourChoice, TakesTheOverrideThenCOLORTERMThenTheTerminalType) {
   const ChoiceCase cases[] = {
-      {"plain xterm", {"", "", "xterm"}, 8, ColourMode::kAnsi16},
-      {"no TERM at all", {"", "", ""}, std::nullopt, ColourMode::kAnsi16},
+      {"plain xterm", {"", "", "xterm"}, 8, std::nullopt},
+      {"no TERM at all", {"", "", ""}, std::nullopt, std::nullopt},
       {"TERM ending in 256color",
        {"", "", "xterm-256color"},
        std::nullopt,
@@ -33,7 +34,8 @@ TEST(ColourChoice, TakesTheOverrideThenCOLORTERMThenTheTerminalType) {
       {"terminfo with direct colour", {"", "", "xterm-direct"}, 16777216, ColourMode::kPalette256},
       {"COLORTERM truecolor", {"", "truecolor", "xterm"}, 8, ColourMode::kTrueColour},
       {"COLORTERM 24bit", {"", "24bit", "xterm-256color"}, 256, ColourMode::kTrueColour},
-      {"another COLORTERM says nothing", {"", "yes", "xterm"}, 8, ColourMode::kAnsi16},
+      {"another COLORTERM says nothing", {"", "yes", "xterm"}, 8, std::nullopt},
+      {"override 16 over an xterm", {"16", "", "xterm"}, 8, ColourMode::kAnsi16},
       {"override 16 over truecolor",
        {"16", "truecolor", "xterm-256color"},
        256,
@@ -52,6 +54,17 @@ TEST(ColourChoice, TakesTheOverrideThenCOLORTERMThenTheTerminalType) {
     };
     EXPECT_EQ(ChooseColourMode(c.hints, terminfo), c.mode) << c.name;
   }
+}
+
+TEST(ColourChoice, TrustsOnlyAnXtermIdentityWithItsPatchNumber) {
+  const std::pair<const char*, bool> cases[] = {
+      {">|XTerm(379)", true},   {">|XTerm(354)", true},  {">|XTerm(353)", false},
+      {">|XTerm()", false},     {">|XTerm(37x)", false}, {">|XTerm(379", false},
+      {">|tmux 3.3a", false},   {"XTerm(379)", false},   {">|XTerm(99999999999)", false},
+      {">|XTerm(379)x", false},
+  };
+  for (const auto& [answer, draws256] : cases)
+    EXPECT_EQ(IdentityDraws256(answer), draws256) << answer;
 }
 
 // A compiled entry: header, names, booleans, numbers in 16 or 32 bits, an empty string table.

@@ -42,6 +42,7 @@ std::vector<uint16_t> Decode(const std::vector<Burst>& input) {
 constexpr uint16_t kUp = 0x4800, kDown = 0x5000, kLeft = 0x4B00, kRight = 0x4D00;
 constexpr uint16_t kHome = 0x4700, kEnd = 0x4F00, kPgUp = 0x4900, kPgDn = 0x5100;
 constexpr uint16_t kIns = 0x5200, kDel = 0x5300, kEsc = 0x011B, kEnter = 0x1C0D;
+constexpr uint16_t kAltP = 0x1900, kAltX = 0x2D00;
 constexpr uint16_t F(unsigned n) {
   return n == 11 ? 0x8500 : n == 12 ? 0x8600 : static_cast<uint16_t>((0x3A + n) << 8);
 }
@@ -108,6 +109,19 @@ const Case kCases[] = {
        "a\xff\x80"}},
      {0x1E61}},
     {"overlong UTF-8 vanishes", {{"\xe0\x83\xa9"}}, {}},
+    {"Alt-P and Alt-X alone, repeated, and followed by a letter",
+     {{"\x1bP", 0}, {"\x1bX\x1bX", 100}, {"\x1bPa\x1bX\r", 200}},
+     {kAltP, kAltX, kAltX, kAltP, 0x1E61, kAltX, kEnter}},
+    {"an unended string vanishes after the pause, and typing goes on",
+     {{"\x1b]11;rgb:1a1a/", 0}, {"x", 100}, {"\x1bP1$r0", 200}, {"y", 300}},
+     {0x2D78, 0x1579}},
+    {"a string longer than the bound vanishes to its end",
+     {{"\x1b]52;c;" + std::string(3 * KeyDecoder::kStringBound, 'A') + "\a" + "x"}},
+     {0x2D78}},
+    {"Esc inside a string cuts it off and starts a key", {{"\x1b]11;rg\x1b[A"}}, {kUp}},
+    {"pasted text between the bracketed-paste markers",
+     {{"\x1b[200~Hi 1\r\x1b[201~"}},
+     {0x2348, 0x1769, 0x3920, 0x0231, kEnter}},
 };
 
 TEST(KeyDecoder, DecodesTable) {
@@ -124,6 +138,48 @@ TEST(KeyDecoder, DeadlineIsThePauseAfterTheLastByte) {
   decoder.Settle(Millis(150));
   EXPECT_EQ(decoder.Take(), kEsc);
   EXPECT_FALSE(decoder.Deadline());
+}
+
+// Terminal answers, each sent in two pieces split at every byte, within the pause, between two
+// typed letters: only the letters are typed.
+TEST(KeyDecoder, AnswersSplitAnywhereAreNeverTyped) {
+  const std::string answers[] = {
+      "\x1b]11;rgb:1a1a/2b2b/3c3c\a",
+      "\x1b]11;rgb:1a1a/2b2b/3c3c\x1b\\",
+      "\x1bP>|XTerm(379)\x1b\\",
+      "\x1bP1+r636f6c6f7273=323536\x1b\\",
+      "\x1bX1 is a string\x1b\\",
+      "\x1b_Gi=31;OK\x1b\\",
+      "\x1b^private\a",
+      "\x1b[?64;1;2;6;22c",
+      "\x1b[>41;379;0c",
+      "\x1b]4;1;rgb:cdcd/0000/0000\a\x1b]4;2;rgb:0/cdcd/0\a",
+  };
+  for (const std::string& answer : answers) {
+    for (size_t split = 1; split < answer.size(); ++split) {
+      const std::vector<uint16_t> keys =
+          Decode({{"a" + answer.substr(0, split), 0}, {answer.substr(split) + "b", 40}});
+      EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x3062})) << answer << " split at " << split;
+    }
+  }
+}
+
+TEST(KeyDecoder, IdentityAndAttributesAreReplies) {
+  KeyDecoder decoder;
+  for (char byte : std::string("\x1bP>|XTerm(379)\x1b\\\x1b]11;rgb:0/0/0\a"
+                               "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"))
+    decoder.Feed(static_cast<uint8_t>(byte), Millis(0));
+  using Kind = platform::terminal::TerminalReply::Kind;
+  const auto identity = decoder.TakeReply();
+  ASSERT_TRUE(identity);
+  EXPECT_EQ(identity->kind, Kind::kDeviceControl);
+  EXPECT_EQ(identity->text, ">|XTerm(379)");
+  const auto attributes = decoder.TakeReply();
+  ASSERT_TRUE(attributes);
+  EXPECT_EQ(attributes->kind, Kind::kPrimaryAttributes);
+  EXPECT_EQ(attributes->text, "64;1;2;6;9;15;1");
+  EXPECT_FALSE(decoder.TakeReply());
+  EXPECT_FALSE(decoder.Take());
 }
 
 }  // namespace

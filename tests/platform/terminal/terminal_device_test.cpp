@@ -104,8 +104,9 @@ TEST(TerminalDevice, AsksForALargerTerminalWhileTooSmallAndRedrawsOnceItIs) {
   pty.Resize(70, 20);
   raise(SIGWINCH);
   EXPECT_FALSE(device->NextKeystroke(key, false));
-  EXPECT_TRUE(
-      EndsWith(pty.Drain(), "\x1b[2J\x1b[HPlease enlarge the terminal to 80 x 25 (now 70 x 20)."));
+  EXPECT_TRUE(EndsWith(pty.Drain(),
+                       "\x1b[2J\x1b[HPlease enlarge the terminal to 80 x 24 (now 70 x 20).\r\n"
+                       "Drag the window larger, or start xterm with -geometry 80x25."));
   pty.Type("a");  // typed blind: dropped
   WaitForTypedBytes(pty);
   EXPECT_FALSE(device->NextKeystroke(key, false));
@@ -116,6 +117,74 @@ TEST(TerminalDevice, AsksForALargerTerminalWhileTooSmallAndRedrawsOnceItIs) {
   EXPECT_GT(repaint.size(), 2000u);
   EXPECT_NE(repaint.find("kept"), std::string::npos);
   platform::CloseDisplay();
+}
+
+// Whether the page's row `row` (FillPage's letter, 80 times) is in `out`.
+bool HasRow(const std::string& out, unsigned row) {
+  return out.find(std::string(80, static_cast<char>('a' + row))) != std::string::npos;
+}
+
+TEST(TerminalDevice, At24RowsLeavesOutTheRowTheProgramNamesAndOnlyWhileThere) {
+  Pty pty(80, 24);
+  auto device = OpenOn(pty);
+  platform::InstallDevice(device.get());
+  EXPECT_EQ(device->Rows(), 25);
+  FillPage();
+  device->Present();
+  EXPECT_NE(pty.Drain().find("Please enlarge the terminal to 80 x 24 (now 80 x 24)."),
+            std::string::npos);
+  bios::SetRowLeftOutAt24(23);
+  EXPECT_EQ(bios::ShownRows(), 24);
+  device->Present();
+  std::string out = pty.Drain();
+  EXPECT_TRUE(HasRow(out, 22) && !HasRow(out, 23) && HasRow(out, 24));
+  EXPECT_EQ(out.find("enlarge"), std::string::npos);
+  pty.Resize(80, 25);
+  raise(SIGWINCH);
+  uint16_t key = 0;
+  EXPECT_FALSE(device->NextKeystroke(key, false));
+  EXPECT_EQ(bios::ShownRows(), 25);
+  EXPECT_TRUE(HasRow(pty.Drain(), 23));
+  pty.Resize(80, 24);
+  raise(SIGWINCH);
+  EXPECT_FALSE(device->NextKeystroke(key, false));
+  out = pty.Drain();
+  EXPECT_TRUE(HasRow(out, 24) && !HasRow(out, 23));
+  platform::CloseDisplay();
+}
+
+struct IdentityCase {
+  const char* answer;  // what the terminal has sent back by the time the display reads
+  bool palette256;
+};
+
+// The answers arrive before the display reads; a key typed in among them stays a key.
+TEST(TerminalDevice, AsksTheTerminalWhoItIsWhereNothingElseSettlesTheColours) {
+  const IdentityCase cases[] = {
+      {"\x1bP>|XTerm(379)\x1b\\x\x1b[?64;1;2;6;22c", true},
+      {"x\x1b[?1;2c\x1bP>|XTerm(379)\x1b\\", false},
+      {"\x1bP>|tmux 3.3a\x1b\\\x1b[?1;2cx", false},
+      {"x", false},
+  };
+  for (const IdentityCase& c : cases) {
+    Pty pty(80, 25);
+    pty.MakeRaw();
+    pty.Type(c.answer);
+    std::string error;
+    auto device = TerminalDevice::Open(pty.slave(), pty.slave(), {.askIdentity = true}, error);
+    ASSERT_TRUE(device) << error;
+    platform::InstallDevice(device.get());
+    bios::VideoMemory()[1] = 0x5E;  // yellow on magenta
+    device->Present();
+    const std::string out = pty.Drain();
+    EXPECT_TRUE(StartsWith(out, std::string(kTakeScreen) + "\x1b[>0q\x1b[c")) << c.answer;
+    EXPECT_EQ(out.find("38;5;227") != std::string::npos, c.palette256) << c.answer;
+    uint16_t key = 0;
+    ASSERT_TRUE(device->NextKeystroke(key, false)) << c.answer;
+    EXPECT_EQ(key, 0x2D78) << c.answer;
+    EXPECT_FALSE(device->NextKeystroke(key, false)) << c.answer;
+    platform::CloseDisplay();
+  }
 }
 
 TEST(TerminalDevice, DecodesTypedKeys) {
@@ -136,9 +205,9 @@ TEST(TerminalDevice, GivesUpAtStartOnEscOrQWhileTooSmall) {
     pty.Type(key);
     std::string error;
     EXPECT_FALSE(TerminalDevice::Open(pty.slave(), pty.slave(), {}, error));
-    EXPECT_EQ(error, "the terminal is smaller than 80 x 25; gave up");
+    EXPECT_EQ(error, "the terminal is smaller than 80 x 24; gave up");
     const std::string out = pty.Drain();
-    EXPECT_NE(out.find("Please enlarge the terminal to 80 x 25 (now 70 x 20); Esc or Q quits."),
+    EXPECT_NE(out.find("Please enlarge the terminal to 80 x 24 (now 70 x 20); Esc or Q quits."),
               std::string::npos);
     EXPECT_TRUE(EndsWith(out, kLeaveScreen));
   }
