@@ -9,9 +9,10 @@ for tool in dpkg-buildpackage dh lintian; do
 done
 require_programs make_wad
 
-# The debug-symbol package is the one part nothing below looks at (a third of the time it took).
+# The debug-symbol package, which nothing below looks at, is left out: it took seconds to pack.
 TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) VANTOR_DEB_BUILD_OPTIONS=noautodbgsym \
-  "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" >/dev/null || fail "the package did not build"
+  "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" >/dev/null ||
+  fail "the package did not build"
 deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
 lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
   fail "lintian: $(cat "$e2e_tmp/lintian.log")"
