@@ -10,9 +10,10 @@ sample="$VANTOR_SOURCE_DIR/scripts/run-sample.sh"
 read -r -a targets <<<"$(sed -n 's/^cmake --build .* --target \(.*\)$/\1/p' "$sample")"
 [ ${#targets[@]} -gt 0 ] || fail "no --target line in $sample"
 
-# Which targets install needs does not depend on the generator; Ninja builds them in half the time.
+# Which targets install needs depends neither on the generator nor on the optimisation: Ninja and
+# no flags (no optimiser, no debug information) build them in a fraction of the time.
 build="$e2e_tmp/build"
-cmake -G Ninja -S "$VANTOR_SOURCE_DIR" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+cmake -G Ninja -S "$VANTOR_SOURCE_DIR" -B "$build" -DCMAKE_BUILD_TYPE= >/dev/null ||
   fail "configure"
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null ||
   fail "build of ${targets[*]}"
