@@ -14,8 +14,9 @@ TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) VANTOR_DEB_BUILD_OPTIONS=noautodbgsym
   "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" >/dev/null ||
   fail "the package did not build"
 deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
-lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
-  fail "lintian: $(cat "$e2e_tmp/lintian.log")"
+# lintian takes seconds; it reads the package while the checks below run.
+lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 &
+lintian_run=$!
 
 root="$e2e_tmp/root"
 dpkg -x "$deb" "$root"
@@ -75,4 +76,5 @@ if unshare -m --propagation private true 2>/dev/null; then
 else
   echo "skipped: the replay needs a private mount namespace (unshare -m)"
 fi
+wait "$lintian_run" || fail "lintian: $(cat "$e2e_tmp/lintian.log")"
 echo "ok: $(basename "$deb") builds, passes lintian and runs from its scratch root"
