@@ -9,8 +9,10 @@ for tool in dpkg-buildpackage dh lintian; do
 done
 require_programs make_wad
 
-# The debug-symbol package, which nothing below looks at, is left out: it took seconds to pack.
+# Debug information and its package are left out (the hardening flags stay): nothing below looks
+# at them, and they took a third of the build.
 TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) VANTOR_DEB_BUILD_OPTIONS=noautodbgsym \
+  DEB_CFLAGS_STRIP=-g DEB_CXXFLAGS_STRIP=-g \
   "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" >/dev/null ||
   fail "the package did not build"
 deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
