@@ -50,10 +50,7 @@ grep -qF "exec '$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-engine' " "$game/D
 
 "$VANTOR_BIN_DIR/make_wad" "$game/INFO.WAD" --text "TITLE=info" >/dev/null
 printf 'Shown by the installed LIST.COM\r\n' >"$game/INFO.TXT"
-cat >"$e2e_tmp/run.sh" <<'SCRIPT'
-cd "$1" || exit 1
-vantor
-SCRIPT
+e2e_write_run_script
 e2e_start "PATH=$root/usr/games:/usr/bin:/bin" -- "$e2e_tmp/run.sh" "$game"
 wait_for_screen "INFO" 20
 e2e_keys i
