@@ -9,12 +9,11 @@
 #include "platform/console.h"
 #include "platform/dos_find.h"
 #include "screen/colour_text.h"
-#include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/text_ops.h"
 #include "screen/video_services.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
 #include "screen/glyph_text.h"
-#include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"

@@ -5,17 +5,16 @@
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
+#include "screen/file_exists.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "screen/boxes.h"
-#include "screen/file_exists.h"
 #include "screen/video_services.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 
 namespace {
 

@@ -4,11 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/text.h"
+#include "platform/dos_files.h"
 #include "state/catalogue_entry.h"
 #include "state/config_record.h"
 #include "state/slot_list.h"
 
 struct FrontEndState {
+  // The current directory at start, always ending in a backslash; empty where it cannot be told.
+  Text gameDirectory;
+  // DOOM.EXE, open and locked from StartUp to the end of ShutDown.
+  dos::File stubFile;
   ConfigRecord config;  // from LoadConfig to SaveConfig
   // The code of the last key the main loop read, raw (not upper-cased).
   uint8_t lastKey = 0;
@@ -27,9 +33,15 @@ struct FrontEndState {
   uint8_t lastRow = 0;
 };
 
+// Puts the record back as at program start, with the game directory taken from the current
+// directory as StartUp takes it, and an open stub file closed.
 void ResetFrontEndState();
+// The current directory with its closing backslash, or the empty text where it cannot be told.
+Text GameDirectoryHere();
 
 // The fields by the names the screens use.
+extern Text& GameDirectory;
+extern dos::File& StubFile;
 extern ConfigRecord& Config;
 extern uint8_t& LastKey;
 extern uint8_t& CurrentNetEntry;

@@ -1,7 +1,5 @@
 #include "state/game_state.h"
 
-Text GameDirectory;
-
 namespace {
 // The codes that the loaded skill glyphs draw as the dripping word.
 constexpr uint8_t kNightmareCodes[] = {0, 1, 2, 3, 4, 14, 15, 16, 17};
