@@ -10,6 +10,7 @@
 
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
+#include "platform/drive/drive_state.h"
 #include "tests/platform/drive/drive_fixture.h"
 #include "tests/support/birth_time.h"
 
@@ -239,7 +240,7 @@ TEST_F(NameLookupTest, AnAliasedDirectoryUnderALargeParentIsNamedOnce) {
   struct Restore {
     ~Restore() {
       unsetenv("TMPDIR");
-      platform::drive::SetDirectoryClock(nullptr);
+      platform::drive::ResetDriveState();
     }
   } restore;
   AddWads(4000, "");
