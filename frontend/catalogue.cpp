@@ -49,7 +49,7 @@ void WriteWithinLine(const Text& text) {
 
 void AddFoundEntries(dos::SearchRec& rec) {
   for (; dos::DosError() == 0 && CatalogueCount < kCatalogueLimit; dos::FindNext(rec)) {
-    if (rec.name == Text("DOOM.WAD")) continue;
+    if (rec.name == Text("DOOM.WAD") || rec.name == Game.iwad) continue;
     Catalogue.push_back(CatalogueEntry{CatalogueName(rec.name), rec.size});
     ++CatalogueCount;
   }

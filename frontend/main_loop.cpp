@@ -15,8 +15,10 @@
 #include "settings/net_summary.h"
 #include "settings/normal_settings_panel.h"
 #include "settings/serial_batch.h"
+#include "settings/start_check.h"
 #include "state/front_end_state.h"
 #include "state/hand_off.h"
+#include "state/warp_target.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ constexpr bool kGoesOn = false;
 constexpr bool kEnds = true;
 
 bool RunGame() {
-  for (const Text& piece : RunGamePieces(Config.Normal)) HandOff(piece);
+  if (!ConfirmStart(true)) return kGoesOn;
+  for (const Text& piece : RunGamePieces(Config.Normal, Game)) HandOff(piece);
   return kEnds;
 }
 
@@ -62,7 +65,7 @@ constexpr KeyAction kKeyTable[] = {
     {'E', GoesOn<ShowEndoom>},
     {'R', RunGame},
     {'S', RunSetup},
-    {'T', [] { return StartSerialGame(MarkedNetEntry()); }},
+    {'T', [] { return ConfirmStart(false) && StartSerialGame(MarkedNetEntry()); }},
     {'1', [] { return NetEntryEditor(1); }},
     {'2', [] { return NetEntryEditor(2); }},
     {'3', [] { return NetEntryEditor(3); }},
@@ -78,14 +81,12 @@ uint8_t DispatchCode(uint8_t code) {
 
 }  // namespace
 
-std::vector<Text> RunGamePieces(const NormalSettings& normal) {
+std::vector<Text> RunGamePieces(const NormalSettings& normal, const GameKind& kind) {
   std::vector<Text> pieces = {"DOOM"};
   if (normal.Skill >= 1 && normal.Skill <= 5)
     pieces.push_back(" -SkiLL " + NumberToText(normal.Skill));
-  if (normal.WarpEpisode >= 1 && normal.WarpEpisode <= 3 && normal.WarpLevel >= 1 &&
-      normal.WarpLevel <= 9)
-    pieces.push_back(" -Warp " + NumberToText(normal.WarpEpisode) + " " +
-                     NumberToText(normal.WarpLevel));
+  const Text warp = WarpPiece(kind, normal.WarpEpisode, normal.WarpLevel);
+  if (!warp.empty()) pieces.push_back(warp);
   if (normal.SoundFx == 0) pieces.push_back(" -NoSfx ");
   if (normal.Sound == 0) pieces.push_back(" -NoSounD ");
   if (normal.Music == 0) pieces.push_back(" -NoMusiC");

@@ -5,10 +5,12 @@
 
 #include "platform/base/text.h"
 #include "state/config_record.h"
+#include "state/game_kind.h"
 
 // The pieces of the run command for the normal settings, each handed off on its own: "DOOM",
-// the options whose values are in range or whose switches are off, and a carriage return.
-std::vector<Text> RunGamePieces(const NormalSettings& normal);
+// the options whose values are in range for the game or whose switches are off, and a carriage
+// return.
+std::vector<Text> RunGamePieces(const NormalSettings& normal, const GameKind& kind);
 
 // The start of the loop: the five network summaries, entry 1 current, the first catalogue line
 // highlighted.

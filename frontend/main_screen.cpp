@@ -13,6 +13,7 @@
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
+#include "state/warp_target.h"
 
 namespace {
 
@@ -120,8 +121,7 @@ void DrawNormalSettingsPanel() {
   // Kept from DOS: drawing the panel mends a stored skill of 0 in the record itself, so it is
   // shown as the first skill and saved as 1.
   if (normal.Skill == 0) normal.Skill = 1;
-  WriteSettingLine("  WARP    : EP;" + NumberToText(normal.WarpEpisode) + " LVL;" +
-                   NumberToText(normal.WarpLevel));
+  WriteSettingLine("  WARP    : " + WarpValue(Game, normal.WarpEpisode, normal.WarpLevel));
   WriteSettingLine("  SKILL   : " + SkillName(normal.Skill).Copy(0, 11));
   WriteSettingLine("  SoundFx : " + YesNo(normal.SoundFx != 0));
   WriteSettingLine("  MusiC   : " + YesNo(normal.Music != 0));

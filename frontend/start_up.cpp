@@ -18,6 +18,7 @@
 #include "state/config_file.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
+#include "state/game_kind.h"
 #include "stub/slot_texts.h"
 
 const Text Banner = Code(kWhiteCode) + "V" + Code(kLightMagentaCode) + "A" + Code(kMagentaCode) +
@@ -132,6 +133,7 @@ bool StartUp() {
   }
   ReadSlots(StubFile, SlotTexts);
   CurrentSlot = 1;
+  Game = IdentifyGame(GameDirectory);
   DrawMainScreen();
   SelectedEntry = 0;
   MatchRecord.entry = 0;

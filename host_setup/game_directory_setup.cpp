@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "host_setup/directory_entry.h"
 #include "host_setup/engine_kinds.h"
 #include "host_setup/host_files.h"
 #include "host_setup/iwad_link.h"
 #include "host_setup/launcher_over_game.h"
 #include "host_setup/launcher_script.h"
+#include "host_setup/program_file.h"
 #include "host_setup/shell_words.h"
 #include "host_setup/wad_header.h"
 #include "platform/host/directory_lock.h"
@@ -24,7 +24,7 @@ constexpr char kEngineStarter[] = "vantor-engine";
 
 // What the run found before it changes anything.
 struct Findings {
-  DirectoryEntry doom, doomO, setup, serSetUp;
+  ProgramFile doom, doomO, setup, serSetUp;
   bool foreignDoom = false;  // DOOM.EXE is the game itself
   bool dosGame = false;
   fs::path engine, iwad;
@@ -52,7 +52,7 @@ void TakeEngine(const fs::path& found, Findings& findings) {
 
 // The IWAD link named by a script of ours that is still in the directory.
 std::optional<std::string> MadeIwadLinkOf(const Findings& findings) {
-  for (const DirectoryEntry* entry : {&findings.doomO, &findings.setup})
+  for (const ProgramFile* entry : {&findings.doomO, &findings.setup})
     if (entry->launcherScript)
       if (std::optional<std::string> link = MadeIwadLink(entry->head)) return link;
   return std::nullopt;
@@ -97,7 +97,7 @@ std::optional<Refusal> FindEngineAndIwad(const SetupRequest& request, Findings& 
 
 // The same file under both names, as a run that ended between its two steps leaves it; a link
 // to the file would name the launcher once DOOM.EXE is replaced.
-bool IsSecondName(const DirectoryEntry& aside, const DirectoryEntry& game) {
+bool IsSecondName(const ProgramFile& aside, const ProgramFile& game) {
   std::error_code error;
   return !aside.symlink && !game.symlink && fs::equivalent(aside.path, game.path, error);
 }
@@ -123,7 +123,7 @@ std::optional<Refusal> Survey(const SetupRequest& request, Findings& findings) {
     return Refusal{
         "DOOM.EXE is not the launcher and DOOM_O.EXE is there too: move one of them "
         "away; nothing changed"};
-  const DirectoryEntry& game = foreignDoom ? findings.doom : findings.doomO;
+  const ProgramFile& game = foreignDoom ? findings.doom : findings.doomO;
   findings.dosGame = game.kind == ExecutableKind::kDosProgram;
   if (game.kind == ExecutableKind::kNotAProgram)
     return Refusal{Shown(game.path.filename().string()) +
@@ -184,7 +184,7 @@ class Installer {
 
   bool InstallStub() {
     if (found_.foreignDoom) return InstallOverTheGame();
-    const DirectoryEntry& doom = found_.doom;
+    const ProgramFile& doom = found_.doom;
     const bool older = doom.present;
     std::string bytes = StubWithCells(found_.stub, older ? &doom.head : nullptr);
     if (older && !doom.symlink && bytes == doom.head && IsWritableProgram(doom.path)) {
@@ -205,7 +205,7 @@ class Installer {
   }
 
   // A file we did not write is kept unless forced; gives whether to write it.
-  bool MayReplace(const DirectoryEntry& entry, bool ours) {
+  bool MayReplace(const ProgramFile& entry, bool ours) {
     if (!entry.present || ours) return true;
     if (request_.force) return true;
     Say(Shown(entry.path.filename().string()),
@@ -213,7 +213,7 @@ class Installer {
     return false;
   }
 
-  bool WriteScript(const DirectoryEntry& entry, const fs::path& program, const std::string& what) {
+  bool WriteScript(const ProgramFile& entry, const fs::path& program, const std::string& what) {
     const std::string name = Shown(entry.path.filename().string());
     if (!MayReplace(entry, entry.launcherScript)) return true;
     std::optional<std::string> script = LauncherScript(
@@ -281,7 +281,7 @@ class Installer {
   }
 
   bool LinkSerSetUp() {
-    const DirectoryEntry& entry = found_.serSetUp;
+    const ProgramFile& entry = found_.serSetUp;
     const fs::path ours = request_.programs / kSerSetUpProgram;
     const bool isOurs = entry.symlink && entry.linkTarget.filename() == kSerSetUpProgram;
     if (!MayReplace(entry, isOurs)) return true;
@@ -296,7 +296,7 @@ class Installer {
   }
 
   bool KeepDosPrograms() {
-    for (const DirectoryEntry* entry : {&found_.setup, &found_.serSetUp}) {
+    for (const ProgramFile* entry : {&found_.setup, &found_.serSetUp}) {
       const std::string name = Shown(entry->path.filename().string());
       if (entry->present)
         Say(name, entry->kind == ExecutableKind::kDosProgram ? "the DOS game's own, kept"
@@ -333,11 +333,7 @@ std::optional<Refusal> MakeAndLock(const fs::path& directory,
   return Refusal{"cannot lock " + shown + ": " + error.message()};
 }
 
-void SayHowToStart(const SetupRequest& request, const Findings& findings, std::ostream& out) {
-  if (!findings.dosGame && HasMap01(findings.iwad))
-    out << Shown(findings.iwad.filename().string())
-        << " is a DOOM II-style IWAD: the warp grid's episodes then name maps 1 to 3 only."
-        << std::endl;
+void SayHowToStart(const SetupRequest& request, std::ostream& out) {
   std::error_code error;
   fs::path shown = fs::absolute(request.directory, error);
   out << "Start it with: cd " << ShellQuoted(Shown(shown.string())).value_or("") << " && vantor"
@@ -360,7 +356,7 @@ int SetUpGameDirectory(const SetupRequest& request, std::ostream& out) {
   findings = Findings();
   if (std::optional<Refusal> refusal = Survey(request, findings)) return refuse(*refusal);
   if (!Installer(request, findings, out).Run()) return 1;
-  SayHowToStart(request, findings, out);
+  SayHowToStart(request, out);
   return 0;
 }
 

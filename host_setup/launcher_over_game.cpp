@@ -12,7 +12,7 @@ namespace host = platform::host;
 // How the game came to its second name, for putting it back.
 enum class Aside { kAlready, kLinked, kMoved };
 
-std::optional<std::string> TakeAsideName(const DirectoryEntry& game, const DirectoryEntry& aside,
+std::optional<std::string> TakeAsideName(const ProgramFile& game, const ProgramFile& aside,
                                          Aside& how) {
   how = Aside::kAlready;
   const std::string from = game.path.string(), to = aside.path.string();
@@ -30,15 +30,15 @@ std::optional<std::string> TakeAsideName(const DirectoryEntry& game, const Direc
   return std::nullopt;
 }
 
-void PutBack(const DirectoryEntry& game, const DirectoryEntry& aside, Aside how) {
+void PutBack(const ProgramFile& game, const ProgramFile& aside, Aside how) {
   if (how == Aside::kLinked) host::RemoveName(aside.path.string());
   if (how == Aside::kMoved) host::MoveToFreeName(aside.path.string(), game.path.string());
 }
 
 }  // namespace
 
-std::optional<std::string> InstallOverGame(const fs::path& directory, const DirectoryEntry& game,
-                                           const DirectoryEntry& aside, std::string_view launcher) {
+std::optional<std::string> InstallOverGame(const fs::path& directory, const ProgramFile& game,
+                                           const ProgramFile& aside, std::string_view launcher) {
   Aside how;
   if (std::optional<std::string> reason = TakeAsideName(game, aside, how)) return reason;
   std::optional<std::string> reason = ReplaceFile(directory / "DOOM.EXE", launcher);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host_setup/directory_entry.h"
+#include "host_setup/program_file.h"
 
 namespace host_setup {
 
@@ -16,7 +16,7 @@ namespace host_setup {
 // game already (a run that ended between the two steps). On failure the game is put back and
 // the reason is given.
 std::optional<std::string> InstallOverGame(const std::filesystem::path& directory,
-                                           const DirectoryEntry& game, const DirectoryEntry& aside,
+                                           const ProgramFile& game, const ProgramFile& aside,
                                            std::string_view launcher);
 
 }  // namespace host_setup

@@ -8,6 +8,6 @@
 namespace host_setup {
 
 // The program reached its game (true) or said in one line why not.
-bool StartSerialGame(const std::vector<std::string>& words);
+bool StartEngineNetworkGame(const std::vector<std::string>& words);
 
 }  // namespace host_setup

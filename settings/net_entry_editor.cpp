@@ -17,6 +17,7 @@
 #include "settings/net_tables.h"
 #include "settings/pick_list.h"
 #include "settings/serial_batch.h"
+#include "settings/start_check.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
@@ -220,5 +221,5 @@ bool NetEntryEditor(uint8_t number) {
   const uint8_t closingKey = RunRowMenu(EditorMenu(entry));
   RestoreScreen(2);
   ShowMarkedSummary(number, kWhite);
-  return closingKey != kEscKey && StartSerialGame(entry);
+  return closingKey != kEscKey && ConfirmStart(false) && StartSerialGame(entry);
 }

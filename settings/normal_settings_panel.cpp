@@ -15,6 +15,7 @@
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
+#include "state/warp_target.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ uint8_t* SwitchOfRow(uint8_t row) {
 
 Text RowValue(uint8_t row) {
   const NormalSettings& normal = Config.Normal;
-  if (row == 1)
-    return Text("EP;") + NumberToText(normal.WarpEpisode) + " LVL;" +
-           NumberToText(normal.WarpLevel);
+  if (row == 1) return WarpValue(Game, normal.WarpEpisode, normal.WarpLevel);
   if (row == 2) return SkillName(normal.Skill).Copy(0, 11);
   return YesNo(*SwitchOfRow(row) != 0);
 }

@@ -33,3 +33,4 @@ uint16_t& CatalogueCount = state.catalogueCount;
 uint16_t& SelectedEntry = state.selectedEntry;
 MatchLine& MatchRecord = state.matchRecord;
 uint8_t& LastRow = state.lastRow;
+GameKind& Game = state.game;

@@ -8,6 +8,7 @@
 #include "platform/dos_files.h"
 #include "state/catalogue_entry.h"
 #include "state/config_record.h"
+#include "state/game_kind.h"
 #include "state/slot_list.h"
 
 struct FrontEndState {
@@ -31,6 +32,8 @@ struct FrontEndState {
   MatchLine matchRecord;
   // Lines of the catalogue window.
   uint8_t lastRow = 0;
+  // Told once at start-up from the game directory's IWAD.
+  GameKind game;
 };
 
 // Puts the record back as at program start, with the game directory taken from the current
@@ -52,3 +55,4 @@ extern uint16_t& CatalogueCount;
 extern uint16_t& SelectedEntry;
 extern MatchLine& MatchRecord;
 extern uint8_t& LastRow;
+extern GameKind& Game;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "host_setup/serial_game_start.h"
+#include "platform/base/text_string.h"
 #include "platform/dos_exec.h"
 #include "platform/program.h"
-#include "platform/base/text_string.h"
 
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);
   std::vector<std::string> words;
   for (unsigned i = 1; i <= dos::ParamCount(); ++i) words.push_back(ToString(dos::ParamStr(i)));
-  platform::EndProgram(host_setup::StartSerialGame(words) ? 0 : 1);
+  platform::EndProgram(host_setup::StartEngineNetworkGame(words) ? 0 : 1);
 }

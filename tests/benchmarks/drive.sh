@@ -82,6 +82,8 @@ make_game() {
 
 make_game "$dir/game" 10000
 : >"$dir/game/eviternity.wad"  # named by its alias, EVIT~ELQ.WAD
+# An IWAD of numbered maps, so that start-up tells the game's kind from its lump directory too.
+printf 'IWAD\x01\0\0\0\x0c\0\0\0\0\0\0\0\0\0\0\0MAP01\0\0\0' >"$dir/game/DOOM2.WAD"
 make_game "$dir/fresh" 10000  # the same, changed before each of its starts
 make_game "$dir/empty" 0
 mkdir -p "$dir/plain" "$dir/crowd"

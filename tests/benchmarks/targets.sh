@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every row of the performance targets in one run, each measured side by side with its anchor by
 # the benchmark that owns it: the hand-off chain, the front-end's start-up and the drive's
-# lookups, the bytes sent to the terminal, End over long lists against dialog, and list.com
-# against less.
+# lookups, the bytes sent to the terminal, End over long lists against dialog, list.com against
+# less, and the warp grid with nine slotted PWADs of 100 MB against none (it may add 5 ms).
 # Usage: tests/benchmarks/targets.sh [build directory, default build]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -27,3 +27,5 @@ echo "== End over long lists"
 bash "$here/long_list.sh" "$build/bin" 100
 echo "== list.com against less"
 bash "$here/viewer.sh" "$build/bin" 30
+echo "== warp grid opened, nine slotted 100 MB PWADs against none"
+"$build/bin/bench_warp_grid" --benchmark_min_time=0.05 2>/dev/null | grep '^BM_'

@@ -5,12 +5,13 @@
 # while the game ran runs neither in bash nor in command.com. After T, the SerSetUp line of the
 # batch file is shown before it runs or fails.
 source "$(dirname "$0")/engine_lib.bash"
-require_programs vantor vantor2 command.com
+require_programs vantor vantor2 command.com make_wad
 
 game="$e2e_tmp/game"
 mkdir -p "$game"
 cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
-: >"$game/ALPHA.WAD"
+# The stub's own first slot names SAMPLE01.WAD: a real one, so that R starts without a question.
+for wad in ALPHA SAMPLE01; do "$VANTOR_BIN_DIR/make_wad" "$game/$wad.WAD" >/dev/null; done
 dos_game='C:'$(tr '/a-z' '\\A-Z' <<<"$game")
 export PATH="$VANTOR_BIN_DIR:$PATH"
 

@@ -55,4 +55,22 @@ e2e_keys i
 wait_for_screen "Shown by the installed LIST.COM" 20
 e2e_keys Escape
 wait_for_screen "Run Doom Setup" 20
+# A replay from a plain shell, as after `apt install`: COMSPEC unset, nothing of ours on PATH, so
+# the launcher falls back on the command.com installed with it. A private mount namespace shows
+# the scratch root's /usr/lib/vantor at its real place, as the installed package would, without
+# writing outside this test's directory.
+if unshare -m --propagation private true 2>/dev/null; then
+  replay="$e2e_tmp/replay"
+  "$root/usr/games/vantor-setup" --engine "$VANTOR_BIN_DIR/record_run" "$replay" \
+    >"$e2e_tmp/replay-setup.log" || fail "vantor-setup --engine: $(cat "$e2e_tmp/replay-setup.log")"
+  env -u COMSPEC PATH=/usr/bin:/bin RECORD_FILE="$e2e_tmp/replay.record" SDL_VIDEODRIVER=dummy \
+    unshare -m --propagation private bash -c \
+    'mount -t overlay overlay -o "lowerdir=$1/usr/lib:/usr/lib" /usr/lib && cd "$2" &&
+     exec ./DOOM.EXE -warp 1 1' replay "$root" "$replay" >"$e2e_tmp/replay.log" 2>&1 ||
+    fail "./DOOM.EXE did not reach the engine: $(cat "$e2e_tmp/replay.log")"
+  grep -q -- "-warp" "$e2e_tmp/replay.record" ||
+    fail "the engine did not get -warp 1 1: $(cat "$e2e_tmp/replay.record" "$e2e_tmp/replay.log")"
+else
+  echo "skipped: the replay needs a private mount namespace (unshare -m)"
+fi
 echo "ok: $(basename "$deb") builds, passes lintian and runs from its scratch root"

@@ -10,7 +10,10 @@ game="$e2e_tmp/game"
 record="$e2e_tmp/doom_o.txt"
 mkdir -p "$game"
 cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
-for wad in ALPHA BRAVO CHARLIE; do head -c 3000 /dev/zero >"$game/$wad.WAD"; done
+# Empty PWADs of 3000 bytes: a header whose directory of no lumps starts right after it.
+for wad in ALPHA BRAVO CHARLIE; do
+  { printf 'PWAD\0\0\0\0\x0c\0\0\0'; head -c 2988 /dev/zero; } >"$game/$wad.WAD"
+done
 
 {
   echo '#!/usr/bin/env bash'

@@ -47,10 +47,10 @@ TEST(RunGamePieces, OptionsFollowTheNormalSettings) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> pieces;
-    for (const Text& piece : RunGamePieces(c.normal)) pieces.push_back(ToString(piece));
+    for (const Text& piece : RunGamePieces(c.normal, GameKind{})) pieces.push_back(ToString(piece));
     EXPECT_EQ(pieces, c.pieces) << c.name;
   }
-  EXPECT_EQ(Joined(RunGamePieces({1, 1, 1, 1, 1, 1})).size(), 24u);
+  EXPECT_EQ(Joined(RunGamePieces({1, 1, 1, 1, 1, 1}, GameKind{})).size(), 24u);
 }
 
 class MainLoopTest : public GameDirectoryTest {

@@ -210,10 +210,8 @@ TEST_F(GameDirectorySetup, TheIwadIsTheDirectorysOwnInAnyCaseBeforeTheHosts) {
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), Script(engine, "")) << "no link: it has its name";
   EXPECT_EQ(Snapshot(Game("")).count("DOOM2.WAD"), 0u);
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "Doom2.Wad is a DOOM II-style IWAD: the warp grid's episodes then name maps "
-                      "1 to 3 only."),
-            lines.end());
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.find("maps 1 to 3"), std::string::npos) << "the warp grid fits the game now";
 }
 
 TEST_F(GameDirectorySetup, AnEngineWithoutASetUpProgramGetsNoSetupExe) {

@@ -14,6 +14,8 @@ namespace {
 
 using platform::terminal::ExtendedKey;
 
+constexpr WarpShape kThreeEpisodes = {3, 9};
+
 struct RingCase {
   uint8_t episode, level;
   int step;
@@ -26,16 +28,61 @@ TEST(NextWarpCellTest, TheGridIsOneRingOfTwentySevenCells) {
       {3, 1, -1, 2, 9}, {2, 5, +1, 2, 6}, {2, 5, -1, 2, 4},
   };
   for (const RingCase& c : cases) {
-    EXPECT_EQ(NextWarpCell(WarpCell(c.episode, c.level), c.step),
+    EXPECT_EQ(NextWarpCell(WarpCell(c.episode, c.level), c.step, kThreeEpisodes),
               WarpCell(c.nextEpisode, c.nextLevel))
         << "E" << int{c.episode} << " level " << int{c.level} << " step " << c.step;
   }
   uint8_t cell = WarpCell(1, 1);
-  for (int i = 0; i < 27; ++i) cell = NextWarpCell(cell, +1);
+  for (int i = 0; i < 27; ++i) cell = NextWarpCell(cell, +1, kThreeEpisodes);
   EXPECT_EQ(cell, WarpCell(1, 1));
 }
 
-const Area kGrid = {30, 10, 62, 20};
+struct ShapeCase {
+  WarpShape shape;
+  uint8_t column, row;
+  int key;  // -1 Up, +1 Down, -2 Left, +2 Right
+  uint8_t nextColumn, nextRow;
+};
+
+TEST(NextWarpCellTest, EveryShapeWrapsUpDownLeftAndRight) {
+  const WarpShape one = {1, 9}, four = {4, 9}, maps = {4, 8};
+  const ShapeCase cases[] = {
+      {one, 1, 1, -1, 1, 9},
+      {one, 1, 9, +1, 1, 1},
+      {one, 1, 5, -2, 1, 5},
+      {one, 1, 5, +2, 1, 5},
+      {four, 1, 1, -1, 4, 9},
+      {four, 3, 9, +1, 4, 1},
+      {four, 4, 9, +1, 1, 1},
+      {four, 1, 4, -2, 4, 4},
+      {four, 4, 4, +2, 1, 4},
+      {four, 2, 4, +2, 3, 4},
+      {kThreeEpisodes, 3, 2, +2, 1, 2},
+      {kThreeEpisodes, 1, 2, -2, 3, 2},
+      {maps, 1, 1, -1, 4, 8},
+      {maps, 1, 8, +1, 2, 1},
+      {maps, 4, 8, +1, 1, 1},
+      {maps, 2, 7, -1, 2, 6},
+      {maps, 1, 7, -2, 4, 7},
+      {maps, 4, 7, +2, 1, 7},
+      {maps, 3, 1, -2, 2, 1},
+  };
+  for (const ShapeCase& c : cases) {
+    const uint8_t cell = WarpCell(c.column, c.row);
+    const uint8_t next = c.key == -1 || c.key == +1 ? NextWarpCell(cell, c.key, c.shape)
+                                                    : SideWarpCell(cell, c.key / 2, c.shape);
+    EXPECT_EQ(next, WarpCell(c.nextColumn, c.nextRow))
+        << int{c.shape.columns} << "x" << int{c.shape.rows} << " at " << int{c.column} << ","
+        << int{c.row} << " key " << c.key;
+  }
+  for (const WarpShape& shape : {one, kThreeEpisodes, four, maps}) {
+    uint8_t cell = WarpCell(1, 1);
+    for (int i = 0; i < shape.columns * shape.rows; ++i) cell = NextWarpCell(cell, +1, shape);
+    EXPECT_EQ(cell, WarpCell(1, 1)) << "one ring of all cells";
+  }
+}
+
+const Area kGrid = {30, 10, 62, 21};
 const testing_support::AttributeLegend kColours = {
     {'g', 0x70}, {'h', 0x6E}, {'m', 0x7B}, {'e', 0x77}};
 
@@ -66,6 +113,7 @@ TEST_F(WarpGridTest, OpensWithTheStoredCellMarkedAndHighlighted) {
     if (n == 3) line[10] = '*';
     expected.push_back("│" + line + "│");
   }
+  expected.push_back("│" + Repeat(" ", 31) + "│");
   expected.push_back("└───────────────────────────────┘");
   for (std::string& row : expected) {
     const size_t star = row.find('*');
@@ -107,7 +155,8 @@ TEST_F(WarpGridTest, OnlyEnterAfterSpaceChangesTheStoredCell) {
       {"Up from E1 level 1 reaches E3 level 9", 1, 1, -1, " \r", 3, 9},
       {"a stored 0 becomes 1 even on Esc", 0, 0, 0, "\x1b", 1, 1},
       {"a cell outside the grid is kept by Enter", 7, 12, 0, "\r", 7, 12},
-      {"a cell outside the grid starts on E1 level 1", 7, 12, 1, " \r", 1, 2},
+      {"a cell outside the grid starts on the nearest, E3 level 9", 7, 12, 1, " \r", 1, 1},
+      {"E4 level 2 starts on E3 level 2", 4, 2, 1, " \r", 3, 3},
   };
   for (const ChoiceCase& c : cases) {
     Config.Normal.WarpEpisode = c.episode, Config.Normal.WarpLevel = c.level;
@@ -127,7 +176,7 @@ TEST_F(WarpGridTest, ACellOutsideTheGridShowsNoMark) {
   keys().Key(27);
   WarpGrid();
   for (const std::string& row : text) EXPECT_EQ(row.find("√"), std::string::npos) << row;
-  EXPECT_EQ(colours[0].substr(0, 10), "ghhhhhhhhh");
+  EXPECT_EQ(colours[1].substr(20, 10), "ghhhhhhhhh") << "the nearest cell, E3 level 2";
 }
 
 TEST_F(WarpGridTest, LeavingRestoresEveryCell) {

@@ -1,13 +1,17 @@
 // Writes a small valid PWAD for the sample game directory and the engine tests:
 //
-//   make_wad OUT.WAD [--text NAME=WORDS]... [--demo NAME [TICS]]
+//   make_wad OUT.WAD [--text NAME=WORDS]... [--demo NAME [TICS]]... [--map FROM.WAD MAP AS]...
 //
 // Each --text adds a lump holding WORDS; --demo adds a DOOM 1.9 demo lump of TICS tics
 // (default 35, one second) on E1M1, one player walking forward, which an engine told to
-// `-playdemo NAME` plays to its end and then quits with status 0. With no lump asked for,
+// `-playdemo NAME` plays to its end and then quits with status 0; --map copies the map MAP of
+// the WAD FROM.WAD (its marker and the lumps after it) stored as the map AS, so a test can
+// replace a map with a real one of an installed IWAD. With no lump asked for,
 // the WAD holds one text lump naming itself, so every sample PWAD is a real, loadable file.
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +75,54 @@ Bytes MakeWad(const std::vector<Lump>& lumps) {
   return wad;
 }
 
+std::uint32_t Little32(const Bytes& bytes, std::size_t at) {
+  return bytes[at] | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
+         std::uint32_t{bytes[at + 3]} << 24;
+}
+
+std::string LumpName(const Bytes& bytes, std::size_t at) {
+  std::string name;
+  for (std::size_t i = at; i < at + 8 && bytes[i] != 0; ++i) name += static_cast<char>(bytes[i]);
+  return name;
+}
+
+bool IsMapDataLump(const std::string& name) {
+  static const char* const kNames[] = {"THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES",
+                                       "SEGS",   "SSECTORS", "NODES",    "SECTORS",
+                                       "REJECT", "BLOCKMAP", "BEHAVIOR"};
+  for (const char* known : kNames) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+// The map's marker (renamed) and the data lumps that follow it; none when the file is no WAD
+// that holds the map within its bounds.
+std::optional<std::vector<Lump>> CopyMap(const std::string& path, std::string_view map,
+                                         std::string_view as) {
+  std::ifstream in(path, std::ios::binary);
+  const Bytes wad((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (wad.size() < 12) return std::nullopt;
+  const std::uint64_t count = Little32(wad, 4), at = Little32(wad, 8);
+  if (at + count * 16 > wad.size()) return std::nullopt;
+  std::vector<Lump> lumps;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::size_t entry = at + i * 16;
+    const std::string name = LumpName(wad, entry + 8);
+    const std::uint64_t offset = Little32(wad, entry), size = Little32(wad, entry + 4);
+    if (lumps.empty() ? name != map : !IsMapDataLump(name)) {
+      if (!lumps.empty()) break;
+      continue;
+    }
+    if (offset + size > wad.size()) return std::nullopt;
+    lumps.push_back({lumps.empty() ? std::string(as) : name,
+                     Bytes(wad.begin() + static_cast<std::ptrdiff_t>(offset),
+                           wad.begin() + static_cast<std::ptrdiff_t>(offset + size))});
+  }
+  if (lumps.empty()) return std::nullopt;
+  return lumps;
+}
+
 std::optional<Lump> ParseTextLump(std::string_view argument) {
   const std::size_t equals = argument.find('=');
   if (equals == 0 || equals == std::string_view::npos || equals > 8) {
@@ -118,6 +170,14 @@ std::optional<Request> ParseArguments(const std::vector<std::string_view>& args)
         return std::nullopt;
       }
       request.lumps.push_back({name, MakeDemo(*tics)});
+    } else if (args[i] == "--map" && i + 3 < args.size() && args[i + 3].size() <= 8) {
+      std::optional<std::vector<Lump>> map =
+          CopyMap(std::string(args[i + 1]), args[i + 2], args[i + 3]);
+      if (!map) {
+        return std::nullopt;
+      }
+      request.lumps.insert(request.lumps.end(), map->begin(), map->end());
+      i += 3;
     } else {
       return std::nullopt;
     }
@@ -140,7 +200,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   std::optional<Request> request = ParseArguments(args);
   if (!request) {
-    std::fputs("usage: make_wad OUT.WAD [--text NAME=WORDS]... [--demo NAME [TICS]]\n", stderr);
+    std::fputs(
+        "usage: make_wad OUT.WAD [--text NAME=WORDS]... [--demo NAME [TICS]]... "
+        "[--map FROM.WAD MAP AS]...\n",
+        stderr);
     return 2;
   }
   if (request->lumps.empty()) {

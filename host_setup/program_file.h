@@ -7,7 +7,7 @@
 
 namespace host_setup {
 
-struct DirectoryEntry {
+struct ProgramFile {
   std::filesystem::path path;
   bool present = false;  // anything by that name, a dangling link too
   bool plainFile = false;
@@ -21,6 +21,6 @@ struct DirectoryEntry {
 // The entry of the directory whose name is the upper-case name in any letter case (the
 // platform finds it by that DOS name), the exact name first; the path names the upper-case
 // name when there is none.
-DirectoryEntry InspectEntry(const std::filesystem::path& directory, const std::string& name);
+ProgramFile InspectEntry(const std::filesystem::path& directory, const std::string& name);
 
 }  // namespace host_setup

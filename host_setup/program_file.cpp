@@ -1,4 +1,4 @@
-#include "host_setup/directory_entry.h"
+#include "host_setup/program_file.h"
 
 #include "host_setup/host_files.h"
 #include "host_setup/launcher_script.h"
@@ -31,8 +31,8 @@ fs::path EntryInAnyCase(const fs::path& directory, const std::string& name) {
 
 }  // namespace
 
-DirectoryEntry InspectEntry(const fs::path& directory, const std::string& name) {
-  DirectoryEntry entry;
+ProgramFile InspectEntry(const fs::path& directory, const std::string& name) {
+  ProgramFile entry;
   const fs::path path = EntryInAnyCase(directory, name);
   entry.path = path;
   std::error_code error;
