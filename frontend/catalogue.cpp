@@ -76,15 +76,7 @@ void StepOrScrollDown(uint8_t row) {
   --MatchRecord.row;
 }
 
-// The entries that hold the slot's name, in catalogue order, for one name at a time: needed only
-// while no line has yet been remembered, and then once for each name the slot shows.
-struct MatchesOfName {
-  Text name;
-  bool filled = false;
-  std::vector<uint16_t> entries;
-};
-MatchesOfName CachedMatches;
-
+// Needed only while no line has yet been remembered, and then once for each name the slot shows.
 const std::vector<uint16_t>& MatchingEntries() {
   const Text name = CurrentSlotName();
   if (CachedMatches.filled && CachedMatches.name == name) return CachedMatches.entries;

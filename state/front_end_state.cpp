@@ -32,5 +32,6 @@ std::vector<CatalogueEntry>& Catalogue = state.catalogue;
 uint16_t& CatalogueCount = state.catalogueCount;
 uint16_t& SelectedEntry = state.selectedEntry;
 MatchLine& MatchRecord = state.matchRecord;
+MatchesOfName& CachedMatches = state.cachedMatches;
 uint8_t& LastRow = state.lastRow;
 GameKind& Game = state.game;

@@ -30,6 +30,7 @@ struct FrontEndState {
   // 1 .. catalogueCount, and 1 when the catalogue is empty.
   uint16_t selectedEntry = 1;
   MatchLine matchRecord;
+  MatchesOfName cachedMatches;
   // Lines of the catalogue window.
   uint8_t lastRow = 0;
   // Told once at start-up from the game directory's IWAD.
@@ -54,5 +55,6 @@ extern std::vector<CatalogueEntry>& Catalogue;
 extern uint16_t& CatalogueCount;
 extern uint16_t& SelectedEntry;
 extern MatchLine& MatchRecord;
+extern MatchesOfName& CachedMatches;
 extern uint8_t& LastRow;
 extern GameKind& Game;
