@@ -2,6 +2,8 @@
 # Builds the Debian package from a copy of the source tree, so that the tree itself stays clean:
 #
 #   scripts/build-deb.sh [OUT_DIR]      (default: build-deb; the .deb and its .buildinfo land there)
+#
+# VANTOR_BUILD_JOBS (default 4) and VANTOR_DEB_BUILD_OPTIONS (added to DEB_BUILD_OPTIONS) tune it.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +19,7 @@ mkdir -p "$copy" "$out"
   find . -path './build*' -prune -o -type f -print0) |
   (cd "$source_dir" && tar --null -T - -cf -) | tar -xf - -C "$copy"
 
-(cd "$copy" && DEB_BUILD_OPTIONS="parallel=${VANTOR_BUILD_JOBS:-4}" \
+(cd "$copy" && DEB_BUILD_OPTIONS="parallel=${VANTOR_BUILD_JOBS:-4} ${VANTOR_DEB_BUILD_OPTIONS:-}" \
   dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) || {
   tail -40 "$work/build.log" >&2
   echo "build-deb: dpkg-buildpackage failed" >&2

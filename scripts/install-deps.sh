@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+packages=(cmake g++ make ninja-build libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
           console-setup-linux chocolate-doom crispy-doom freedoom dosbox nasm xterm xvfb
           xfonts-base xdotool x11-apps debhelper dpkg-dev lintian clang-format-14 strace dialog)
 

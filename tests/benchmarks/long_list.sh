@@ -13,8 +13,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vantor-long-list-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 export LONG_LIST_ROUNDS=$rounds VANTOR="$bin/vantor" STUB="$bin/vantor2" WORK="$work"
-python3 - <<'PYTHON'
-import fcntl, os, select, shutil, statistics, struct, termios, time
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" python3 - <<'PYTHON'
+import os, shutil, statistics, time
+from pty_bench import drain, read_until, start_on_pty
 
 ROUNDS = int(os.environ["LONG_LIST_ROUNDS"])
 WORK = os.environ["WORK"]
@@ -46,44 +47,20 @@ def dialog_arguments(count):
     return path
 
 
-def read_until(master, text, who, timeout=60):
-    seen, deadline = b"", time.perf_counter() + timeout
-    while text not in seen:
-        if not select.select([master], [], [], max(0, deadline - time.perf_counter()))[0]:
-            raise SystemExit(f"{who}: no {text!r} on the screen in time")
-        seen = (seen + os.read(master, 65536))[-4096:]
-
-
-def drain(master, quiet=0.05):
-    while select.select([master], [], [], quiet)[0]:
-        os.read(master, 65536)
-
-
 class Program:
     def __init__(self, argv, cwd, ready, end, home):
         self.end, self.home = end, home
-        self.master, slave = os.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        self.pid = os.fork()
-        if self.pid == 0:
-            os.chdir(cwd)
-            os.setsid()
-            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-            for fd in (0, 1, 2):
-                os.dup2(slave, fd)
-            os.closerange(3, 256)
-            os.execve(argv[0], argv, ENV)
-        os.close(slave)
+        self.pid, self.master = start_on_pty(argv, ENV, cwd)
         self.who = argv[0]
-        read_until(self.master, ready, self.who)
+        read_until(self.master, ready, time.perf_counter() + 60, self.who)
         drain(self.master, 0.3)
 
     def press(self, key, text):
         start = time.perf_counter()
         os.write(self.master, key)
-        read_until(self.master, text.encode(), self.who, 10)
+        read_until(self.master, text.encode(), start + 10, self.who)
         elapsed = time.perf_counter() - start
-        drain(self.master)
+        drain(self.master, 0.05)
         return elapsed
 
     def end_and_home(self):

@@ -9,6 +9,7 @@
 # Usage: tests/benchmarks/viewer.sh [bin directory, default build/bin] [runs, default 30]
 set -euo pipefail
 bin=$(realpath "${1:-${VANTOR_BIN_DIR:-build/bin}}")
+here=$(cd "$(dirname "$0")" && pwd)
 runs=${2:-30}
 command -v less >/dev/null || { echo "needs less (apt-get install less)" >&2; exit 1; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantor-viewer-bench.XXXXXX")
@@ -32,8 +33,9 @@ if [ "${VIEWER_BENCH_LARGE:-1}" = 1 ]; then
 fi
 
 export VIEWER_BENCH_RUNS=$runs LIST="$bin/list.com"
-python3 - <<'PYTHON'
-import fcntl, os, select, statistics, struct, termios, time
+PYTHONPATH="$here" python3 - <<'PYTHON'
+import os, statistics, time
+from pty_bench import drain, read_until, start_on_pty
 
 RUNS = int(os.environ["VIEWER_BENCH_RUNS"])
 LIST = os.environ["LIST"]
@@ -51,51 +53,26 @@ def high_water_kb(pid):
     raise SystemExit(f"no VmHWM for {pid}")
 
 
-def read_until(master, ready, deadline):
-    """Reads the program's output until `ready` has come, or any output at all for None."""
-    seen = b""
-    while not seen if ready is None else ready not in seen:
-        if not select.select([master], [], [], max(0, deadline - time.perf_counter()))[0]:
-            raise SystemExit(f"no {ready!r} on the screen in time")
-        seen = (seen + os.read(master, 65536))[-4096:]
-
-
-def drain(master, quiet=0.2):
-    while select.select([master], [], [], quiet)[0]:
-        if not os.read(master, 65536):
-            return
-
-
 def run(argv, then=b"", timeout=600):
     """Starts argv in a fresh 80x25 pty and waits for its first screen (the status line or the
     prompt); with `then` (End), sends those keys once the program has settled and waits for the
     frame after the one that says the rows are being counted (a frame of the changed cells
     only, so any output at all). Returns the seconds to the
     first screen, or from the keys to the next frame, and the peak resident memory in KB."""
-    master, slave = os.openpty()
-    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
     start = time.perf_counter()
-    pid = os.fork()
-    if pid == 0:
-        os.setsid()
-        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-        for fd in (0, 1, 2):
-            os.dup2(slave, fd)
-        os.closerange(3, 256)
-        os.execve(argv[0], argv, ENV)
-    os.close(slave)
+    pid, master = start_on_pty(argv, ENV)
     ready = b"Esc or Q leaves" if argv[0] == LIST else os.path.basename(argv[-1]).encode()
     read_until(master, ready, start + timeout)
     elapsed = time.perf_counter() - start
     if then:
-        drain(master)
+        drain(master, 0.2)
         start = time.perf_counter()
         os.write(master, then)
         # The status row says the rows are being counted, then the last page comes.
         read_until(master, b"counting", start + timeout)
         read_until(master, None, start + timeout)
         elapsed = time.perf_counter() - start
-        drain(master)
+        drain(master, 0.2)
     peak = high_water_kb(pid)
     os.write(master, b"q")
     while True:

@@ -9,11 +9,16 @@ for tool in dpkg-buildpackage dh lintian; do
 done
 require_programs make_wad
 
-TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" \
-  >/dev/null || fail "the package did not build"
+# Debug information and its package are left out (the hardening flags stay): nothing below looks
+# at them, and they took a third of the build.
+TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) VANTOR_DEB_BUILD_OPTIONS=noautodbgsym \
+  DEB_CFLAGS_STRIP=-g DEB_CXXFLAGS_STRIP=-g \
+  "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" >/dev/null ||
+  fail "the package did not build"
 deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
-lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 ||
-  fail "lintian: $(cat "$e2e_tmp/lintian.log")"
+# lintian takes seconds; it reads the package while the checks below run.
+lintian --fail-on error "$deb" >"$e2e_tmp/lintian.log" 2>&1 &
+lintian_run=$!
 
 root="$e2e_tmp/root"
 dpkg -x "$deb" "$root"
@@ -45,10 +50,7 @@ grep -qF "exec '$(cd "$root/usr/lib/vantor" && pwd -P)/vantor-engine' " "$game/D
 
 "$VANTOR_BIN_DIR/make_wad" "$game/INFO.WAD" --text "TITLE=info" >/dev/null
 printf 'Shown by the installed LIST.COM\r\n' >"$game/INFO.TXT"
-cat >"$e2e_tmp/run.sh" <<'SCRIPT'
-cd "$1" || exit 1
-vantor
-SCRIPT
+e2e_write_run_script
 e2e_start "PATH=$root/usr/games:/usr/bin:/bin" -- "$e2e_tmp/run.sh" "$game"
 wait_for_screen "INFO" 20
 e2e_keys i
@@ -73,4 +75,5 @@ if unshare -m --propagation private true 2>/dev/null; then
 else
   echo "skipped: the replay needs a private mount namespace (unshare -m)"
 fi
+wait "$lintian_run" || fail "lintian: $(cat "$e2e_tmp/lintian.log")"
 echo "ok: $(basename "$deb") builds, passes lintian and runs from its scratch root"

@@ -14,11 +14,7 @@ dos_program probe "$game/DOOM_O.COM"
 # VANTOR.CFG with the defaults but skill 4 and warp E2M3, so the options are not the defaults.
 write_config "$game/VANTOR.CFG" '\x02\x03\x04\x01\x01\x01'
 
-cat >"$e2e_tmp/run.sh" <<'SCRIPT'
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-SCRIPT
+e2e_write_run_script
 
 # Catalogue order: 1 ATTACK.WAD, 2 CASTLE.WAD, 3 the long-named eviternity-demo.wad.
 e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/done"

@@ -21,24 +21,10 @@ game=$(cd "$game" && pwd -P)  # as /proc tells a working directory
 "$VANTOR_BIN_DIR/make_wad" "$game/MAPSET.WAD" --map "$iwad" MAP15 MAP07 \
   --text 'UMAPINFO=map MAP07 { levelname = "Vantor Test" }' >/dev/null ||
   fail "make_wad could not copy MAP15"
-mkdir -p "$e2e_tmp/home/.local/share/chocolate-doom"
-echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.cfg"
+e2e_quiet_engine_home
 
-cat >"$e2e_tmp/run.sh" <<'SCRIPT'
-cd "$1" || exit 1
-vantor
-SCRIPT
+e2e_write_run_script
 
-# The engine this test's R started: the one working in the game directory.
-engine_pid() {
-  local pid
-  for pid in $(pgrep -x chocolate-doom); do
-    [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$game" ] || continue
-    tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -1 | grep -qxF "$engine" &&
-      echo "$pid" && return 0
-  done
-  return 1
-}
 started=""
 trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; e2e_cleanup' EXIT
 
@@ -62,7 +48,7 @@ e2e_keys Escape
 for ((i = 0; i < 100; i++)); do e2e_screen | grep -qF "Cr   = Edit" || break; sleep 0.1; done
 e2e_keys r
 for ((i = 0; i < 200; i++)); do
-  started=$(engine_pid) && break
+  started=$(program_pid "$game" "$engine") && break
   sleep 0.1
 done
 [ -n "$started" ] || fail "the engine did not start within 20s: $(e2e_screen)"

@@ -48,6 +48,33 @@ make_game_directory() {
     >/dev/null || fail "make-sample-game.sh failed"
 }
 
+# The script the tests start the front-end with, "$e2e_tmp/run.sh" GAME [STATUS_FILE]: it runs
+# vantor in GAME and writes its exit status into STATUS_FILE when one is given; with --linger the
+# window then stays a minute, for what the front-end left on the screen.
+e2e_write_run_script() {
+  {
+    printf 'cd "$1" || exit 1\nvantor\nstatus=$?\n[ -z "${2:-}" ] || echo "$status" >"$2"\n'
+    [ "${1:-}" != --linger ] || echo 'sleep 60'
+  } >"$e2e_tmp/run.sh"
+}
+
+# A HOME of the test's own where chocolate-doom ends without its ENDOOM screen.
+e2e_quiet_engine_home() {
+  mkdir -p "$e2e_tmp/home/.local/share/chocolate-doom"
+  echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.cfg"
+}
+
+# The process working in GAME that runs as PROGRAM (its argv[0]), if any: program_pid GAME PROGRAM
+program_pid() {
+  local game=$1 program=$2 proc
+  for proc in /proc/[0-9]*; do
+    [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$game" ] || continue
+    tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | head -1 | grep -qxF "$program" &&
+      echo "${proc#/proc/}" && return 0
+  done
+  return 1
+}
+
 # VANTOR.CFG byte by byte: network entry 1 (the default one unless given), entries 2 to 5 as the
 # defaults, then the six normal settings given and the default colours. Escapes as for printf.
 default_net_entry='\x90\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00'

@@ -19,10 +19,7 @@ for player in 1 2; do
   echo 'show_endoom 0' >"$e2e_tmp/home$player/.local/share/chocolate-doom/chocolate-doom.cfg"
 done
 
-cat >"$e2e_tmp/run.sh" <<'SCRIPT'
-cd "$1" || exit 1
-vantor
-SCRIPT
+e2e_write_run_script
 
 # Every process still working in a game directory is one this test started.
 real_tmp=$(cd "$e2e_tmp" && pwd -P)  # as /proc tells a working directory

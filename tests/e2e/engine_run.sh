@@ -33,11 +33,7 @@ chmod 755 "$game/DOOM_O.EXE"
 # VANTOR.CFG with the defaults but skill 4 and warp E2M3, so the options are not the defaults.
 write_config "$game/VANTOR.CFG" '\x02\x03\x04\x01\x01\x01'
 
-cat >"$e2e_tmp/run.sh" <<'EOF'
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-EOF
+e2e_write_run_script
 
 # Catalogue order is the DOS names' byte order:
 # 1 ATTACK.WAD, 2 CASTLE.WAD, 3 EVIT~LVE.WAD, 4 LOWFEET.WAD, 5 SPEED.WAD.

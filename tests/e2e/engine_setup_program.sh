@@ -12,24 +12,10 @@ engines=(
 )
 [ -f "$iwad" ] || fail "needs freedoom (scripts/install-deps.sh installs it)"
 require_programs vantor vantor2 command.com vantor-setup vantor-engine make_wad
-mkdir -p "$e2e_tmp/home/.local/share/chocolate-doom"
-echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.cfg"
+e2e_quiet_engine_home
 
-cat >"$e2e_tmp/run.sh" <<'SCRIPT'
-cd "$1" || exit 1
-vantor
-SCRIPT
+e2e_write_run_script
 
-# The process this test started as PROGRAM: the one working in GAME under that name.
-program_pid() {
-  local game=$1 program=$2 proc
-  for proc in /proc/[0-9]*; do
-    [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$game" ] || continue
-    tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | head -1 | grep -qxF "$program" &&
-      echo "${proc#/proc/}" && return 0
-  done
-  return 1
-}
 started=""
 trap '[ -z "$started" ] || kill "$started" 2>/dev/null || true; e2e_cleanup' EXIT
 

@@ -5,12 +5,7 @@
 source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2
 
-cat >"$e2e_tmp/run.sh" <<'EOS'
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-sleep 60
-EOS
+e2e_write_run_script --linger
 
 # run CASE DIRECTORY: starts the front-end there and leaves its status in $e2e_tmp/status.
 run() {

@@ -25,11 +25,7 @@ done
 } >"$game/DOOM_O.EXE"
 chmod 755 "$game/DOOM_O.EXE"
 
-cat >"$e2e_tmp/run.sh" <<'EOS'
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-EOS
+e2e_write_run_script
 
 # A channel left behind by a starter killed with SIGKILL, and one of a starter that still runs.
 channels="$e2e_tmp/tmp/vantor-$(id -u)"

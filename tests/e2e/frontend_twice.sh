@@ -9,12 +9,7 @@ mkdir -p "$game"
 cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
 head -c 3000 /dev/zero >"$game/ALPHA.WAD"
 
-cat >"$e2e_tmp/run.sh" <<'EOS'
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-sleep 60
-EOS
+e2e_write_run_script --linger
 
 e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/first"
 wait_for_screen "ALPHA" 20

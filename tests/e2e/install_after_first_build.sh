@@ -4,14 +4,18 @@
 # program of the package included, and the installed front-end answers.
 source "$(dirname "$0")/engine_lib.bash"
 
+command -v ninja >/dev/null || fail "needs ninja (scripts/install-deps.sh installs it)"
+
 sample="$VANTOR_SOURCE_DIR/scripts/run-sample.sh"
 read -r -a targets <<<"$(sed -n 's/^cmake --build .* --target \(.*\)$/\1/p' "$sample")"
 [ ${#targets[@]} -gt 0 ] || fail "no --target line in $sample"
 
+# Which targets install needs depends neither on the generator nor on the optimisation: Ninja and
+# no flags (no optimiser, no debug information) build them in a fraction of the time.
 build="$e2e_tmp/build"
-cmake -S "$VANTOR_SOURCE_DIR" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+cmake -G Ninja -S "$VANTOR_SOURCE_DIR" -B "$build" -DCMAKE_BUILD_TYPE= >/dev/null ||
   fail "configure"
-cmake --build "$build" -j "${VANTOR_BUILD_JOBS:-4}" --target "${targets[@]}" >/dev/null ||
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null ||
   fail "build of ${targets[*]}"
 cmake --install "$build" --prefix "$e2e_tmp/prefix" >"$e2e_tmp/install.log" 2>&1 ||
   fail "cmake --install: $(cat "$e2e_tmp/install.log")"

@@ -14,12 +14,7 @@ printf 'MZ the DOS game' >"$game/DOOM_O.EXE"
 head -c 3000 /dev/zero >"$game/ALPHA.WAD"
 cp "$game/DOOM.EXE" "$e2e_tmp/older"
 
-cat >"$e2e_tmp/run.sh" <<'EOS'
-cd "$1" || exit 1
-vantor
-echo "$?" >"$2"
-sleep 60
-EOS
+e2e_write_run_script --linger
 
 e2e_start "PATH=$VANTOR_BIN_DIR:$PATH" -- "$e2e_tmp/run.sh" "$game" "$e2e_tmp/done"
 wait_for_screen "ALPHA" 20

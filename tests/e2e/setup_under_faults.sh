@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vantor-setup when things go wrong: two runs at once, one held 0.2 s at each rename, twenty
-# times; a file size limit and a rename that fails, on a fresh game and on an older launcher.
+# times; a file size limit, a failed fsync or chmod and a rename that fails, on a fresh game and
+# on an older launcher.
 # The game is never lost, and a failed run names its cause and leaves the directory as it was.
 source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor2 vantor-setup
@@ -57,13 +58,16 @@ for run in $(seq 20); do
 done
 
 for shape in fresh_game older_launcher; do
+  # A file that cannot be filled, kept (fsync) or given its mode, and a rename that fails.
   for fault in "prlimit --fsize=1000" \
+    "traced -e trace=fsync -e inject=fsync:error=EIO" \
+    "traced -e trace=fchmod -e inject=fchmod:error=EPERM" \
     "traced -e trace=$renames -e inject=$renames:error=EIO"; do
     $shape x
     before=$(listing)
     $fault "$setup" "$game" >"$e2e_tmp/log" 2>&1 && status=0 || status=$?
     [ "$status" = 1 ] || fail "$shape under $fault ended with $status: $(cat "$e2e_tmp/log")"
-    grep -qE ': (File too large|Input/output error)$' "$e2e_tmp/log" ||
+    grep -qE ': (File too large|Input/output error|Operation not permitted)$' "$e2e_tmp/log" ||
       fail "$shape under $fault does not name the cause: $(cat "$e2e_tmp/log")"
     [ "$(listing)" = "$before" ] || fail "$shape under $fault changed the directory: $(listing)"
   done

@@ -80,31 +80,45 @@ TEST_F(MainLoopTest, StartHighlightsTheFirstEntryAndMarksNetworkEntryOne) {
   EXPECT_EQ(crt::WhereY(), 1);
 }
 
-TEST_F(MainLoopTest, RunHandsOffTheGameCommandAndEndsTheLoop) {
-  keys().Type("r");
-  Run();
-  EXPECT_EQ(TakeHandedOffCharacters(), "DOOM -SkiLL 1 -Warp 1 1\r");
-  EXPECT_EQ(testing_support::AttrAt(1, 1), 0x07) << "the screen is cleared in light grey";
-  EXPECT_EQ(testing_support::CharAt(30, 4), ' ');
-}
-
-TEST_F(MainLoopTest, RunWithSettingsOutOfRangeAndSwitchesOff) {
-  Config.Normal = NormalSettings{0, 3, 9, 0, 0, 0};
-  keys().Type("R");
-  Run();
-  EXPECT_EQ(TakeHandedOffCharacters(), "DOOM -NoSfx  -NoSounD  -NoMusiC\r");
-}
-
-TEST_F(MainLoopTest, SetupHandsOffSetup) {
-  keys().Type("s");
-  Run();
-  EXPECT_EQ(TakeHandedOffCharacters(), "SETUP\r");
-}
-
-TEST_F(MainLoopTest, EscEndsWithoutHandingAnythingOff) {
-  keys().Type("\x1B");
-  Run();
-  EXPECT_EQ(TakeHandedOffCharacters(), "");
+// Each hand-off ends the loop with the screen cleared in light grey; Esc hands nothing off.
+TEST_F(MainLoopTest, EachEndingKeyHandsOffItsCommandAndEndsTheLoop) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    NormalSettings normal;  // WarpEpisode, WarpLevel, Skill, SoundFx, Music, Sound
+    const char* handed_off;
+    const char* file_written;  // or nullptr
+  };
+  const Case cases[] = {
+      {"r runs the game", "r", {1, 1, 1, 1, 1, 1}, "DOOM -SkiLL 1 -Warp 1 1\r", nullptr},
+      {"R, settings out of range and switched off",
+       "R",
+       {0, 3, 9, 0, 0, 0},
+       "DOOM -NoSfx  -NoSounD  -NoMusiC\r",
+       nullptr},
+      {"s runs setup", "s", {1, 1, 1, 1, 1, 1}, "SETUP\r", nullptr},
+      {"t runs the serial game's batch file",
+       "t",
+       {1, 1, 1, 1, 1, 1},
+       "vantorB.bat\r",
+       "vantorB.bat"},
+      {"Esc hands nothing off", "\x1B", {1, 1, 1, 1, 1, 1}, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Start());
+    Config.Normal = c.normal;
+    keys().Type(c.keys);
+    Run();
+    EXPECT_EQ(TakeHandedOffCharacters(), c.handed_off);
+    if (*c.handed_off != '\0') {
+      EXPECT_EQ(testing_support::AttrAt(1, 1), 0x07);
+      EXPECT_EQ(testing_support::CharAt(30, 4), ' ');
+    }
+    if (c.file_written != nullptr) {
+      EXPECT_TRUE(dir.Exists(c.file_written));
+    }
+  }
 }
 
 TEST_F(MainLoopTest, LowerCaseLettersActAsUpperCaseAndLastKeyStaysRaw) {
@@ -139,13 +153,6 @@ TEST_F(MainLoopTest, EachDigitKeyOpensTheEditorOfItsEntry) {
     EXPECT_EQ(CurrentNetEntry, digit - '0') << digit;
     EXPECT_TRUE(keys().ScriptDone()) << digit;
   }
-}
-
-TEST_F(MainLoopTest, SerialGameHandsOffTheBatchFile) {
-  keys().Type("t");
-  Run();
-  EXPECT_EQ(TakeHandedOffCharacters(), "vantorB.bat\r");
-  EXPECT_TRUE(dir.Exists("vantorB.bat"));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "platform/bios.h"
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_text.h"
 #include "screen/line_editor.h"
-#include "screen/boxes.h"
 #include "tests/support/toolkit_machine.h"
 
 namespace {
@@ -67,8 +67,7 @@ class RandomSession {
 
   // Random keys, then a lone Esc to end the edit whatever they did.
   void EditWithRandomKeys() {
-    for (auto n = random_() % 40; n > 0; --n)
-      machine_.keys().Key(static_cast<uint16_t>(random_()));
+    for (auto n = random_() % 40; n > 0; --n) machine_.keys().Key(static_cast<uint16_t>(random_()));
     machine_.keys().Pause().Key(0x011B).Pause();
     Text text = Bytes();
     int16_t aborted = 0;

@@ -1,3 +1,5 @@
+#include "screen/boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
-#include "screen/boxes.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/base/text_string.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 

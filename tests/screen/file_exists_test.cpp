@@ -1,10 +1,11 @@
+#include "screen/file_exists.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/base/text_string.h"
 #include "screen/text_ops.h"
-#include "screen/file_exists.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

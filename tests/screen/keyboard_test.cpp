@@ -31,12 +31,6 @@ TEST_F(Keyboard, ACharacterAbove127ReadsLikeTheExtendedKeyOfItsCodeLess128) {
   EXPECT_EQ(ReadKeyCode(), 225);
 }
 
-TEST_F(Keyboard, StoreKeyPlacesTheKeystrokeAsGiven) {
-  StoreKey(68);
-  EXPECT_EQ(bios::KeyBuffer().Count(), 1u);
-  EXPECT_EQ(bios::ReadKeystroke(), 0x0044);
-}
-
 // The buffer holds 127 keystrokes; a keystroke that does not fit is lost without notice.
 TEST_F(Keyboard, StoreKeyLosesWhatDoesNotFit) {
   for (unsigned i = 0; i < 130; ++i) StoreKey('x');
@@ -49,16 +43,11 @@ TEST_F(Keyboard, KeyWaitingConsumesNothing) {
   StoreKey('k');
   EXPECT_TRUE(KeyWaiting());
   EXPECT_TRUE(KeyWaiting());
-  EXPECT_EQ(ReadKeyCode(), 'k');
+  EXPECT_EQ(bios::KeyBuffer().Count(), 1u);
+  EXPECT_EQ(bios::ReadKeystroke(), 0x006B) << "stored as given, with no scan code";
   keys().Pause().Type("z");
   EXPECT_FALSE(KeyWaiting());
   EXPECT_EQ(ReadKeyCode(), 'z');
-}
-
-TEST_F(Keyboard, CursorShapeIsStartLineHighEndLineLow) {
-  SetCursorShape(0x0D01);
-  EXPECT_EQ(GetCursorShape(), 0x0D01);
-  EXPECT_EQ(bios::CursorType(), 0x0D01);
 }
 
 TEST_F(Keyboard, InitScreenToolkitDefaultsUnknownRowCountsTo50AndSpeedsUpTheKeys) {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "platform/base/text_string.h"
+#include "screen/keyboard.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 
@@ -158,6 +159,7 @@ TEST_F(LineEditor, InsSwitchesTheShapeAndTheOldShapeComesBackAtTheEnd) {
   EditLine(1, 1, 15, 7, 0, text, aborted);
   EXPECT_EQ(shapes, (std::vector<uint16_t>{0x0D01, 0x0808, 0x0D01}));
   EXPECT_EQ(bios::CursorType(), 0x0607);
+  EXPECT_EQ(GetCursorShape(), 0x0607);
 }
 
 TEST_F(LineEditor, StoredControlCodesAreDrawnAsGlyphsInsideTheField) {

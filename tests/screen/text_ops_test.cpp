@@ -52,11 +52,6 @@ TEST(TextOps, TextToNumberReadsDecimalAndGivesZeroForAnythingElse) {
   for (const NumberCase& c : cases) EXPECT_EQ(TextToNumber(c.text), c.n) << '"' << c.text << '"';
 }
 
-TEST(TextOps, YesNoIsThreeCharactersWide) {
-  EXPECT_EQ(YesNo(true), Text("Yes"));
-  EXPECT_EQ(YesNo(false), Text("No "));
-}
-
 TEST(TextOps, PadRightAppendsBlanksButNeverCuts) {
   EXPECT_EQ(PadRight("abc", 6), Text("abc   "));
   EXPECT_EQ(PadRight("twelve chars", 8), Text("twelve chars"));

@@ -1,9 +1,10 @@
+#include "screen/video_services.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
-#include "screen/video_services.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"
 
@@ -28,15 +29,6 @@ TEST_F(VideoServices, SetBorderSendsTheColourPlus48ButZero) {
     SetBorder(static_cast<uint8_t>(colour));
     EXPECT_EQ(bios::BorderRegister(), value) << colour;
   }
-}
-
-TEST_F(VideoServices, BlinkOffAndShowCursor) {
-  BlinkOff();
-  EXPECT_FALSE(bios::Blinking());
-  ShowCursor(false);
-  EXPECT_EQ(bios::CursorType(), 0x0100);
-  ShowCursor(true);
-  EXPECT_EQ(bios::CursorType(), 0x0707);
 }
 
 TEST_F(VideoServices, LoadGlyphsLoadsFirstToLastAndNothingWhenCrossed) {

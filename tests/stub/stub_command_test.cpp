@@ -8,6 +8,7 @@
 
 #include "platform/base/text_string.h"
 #include "stub/stored_field.h"
+#include "tests/stub/command_tail_cases.h"
 
 namespace {
 
@@ -25,38 +26,8 @@ std::string TailFor(const StoredField& field, const std::string& stubTail) {
   return ToString(StubCommandTail(field.bytes, ToText(stubTail)));
 }
 
-struct TailCase {
-  const char* name;
-  std::vector<std::string> slots;
-  std::string stubTail;
-  std::string expected;
-};
-
-const TailCase kTailCases[] = {
-    {"names in slots 1 and 2, no arguments",
-     {"A.WAD", "DOOM2X.WAD"},
-     "",
-     "/C Doom_O -file A.WAD        DOOM2X.WAD "},
-    {"slot 1 empty", {"", "B.WAD"}, "", "/C Doom_O -file B.WAD "},
-    {"all empty with arguments", {}, "-warp 1 1", "/C Doom_O -warp 1 1"},
-    {"tabs and runs of spaces",
-     {"C.WAD"},
-     "  -skill\t\t4   -nomusic \t",
-     "/C Doom_O -file C.WAD -skill 4 -nomusic"},
-    {"case kept", {"mywad.wad"}, "-SkiLL 3", "/C Doom_O -file mywad.wad -SkiLL 3"},
-    {"control characters separate arguments",
-     {"D.WAD"},
-     "-a\x01-b\x1f\r\n-c",
-     "/C Doom_O -file D.WAD -a -b -c"},
-    {"a twelve-character name keeps its separator",
-     {"ABCDEFGH.WAD", "E.WAD"},
-     "",
-     "/C Doom_O -file ABCDEFGH.WAD E.WAD "},
-    {"nothing at all", {}, "", "/C Doom_O "},
-};
-
 TEST(StubCommandTail, FollowsTheStoredListAndTheArguments) {
-  for (const TailCase& c : kTailCases)
+  for (const stub_testing::TailCase& c : stub_testing::TailCases())
     EXPECT_EQ(TailFor(FieldWith(c.slots), c.stubTail), c.expected) << c.name;
 }
 

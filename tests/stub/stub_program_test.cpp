@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stub/stored_field.h"
+#include "tests/stub/command_tail_cases.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -75,31 +76,8 @@ TEST_F(StubProgramTest, RunsTheInterpreterWithTheDeliveredName) {
   EXPECT_EQ(Value(record, "tagged"), "1");
 }
 
-struct RunCase {
-  const char* name;
-  std::vector<std::string> slots;
-  std::string stubTail;
-  std::string expected;
-};
-
 TEST_F(StubProgramTest, PassesTheNamesAndItsArgumentsOn) {
-  const RunCase cases[] = {
-      {"names in slots 1 and 2",
-       {"A.WAD", "DOOM2X.WAD"},
-       "",
-       "/C Doom_O -file A.WAD        DOOM2X.WAD "},
-      {"slot 1 empty", {"", "B.WAD"}, "", "/C Doom_O -file B.WAD "},
-      {"all empty with arguments", {}, "-warp 1 1", "/C Doom_O -warp 1 1"},
-      {"tabs and runs of spaces, case kept",
-       {"c.wad"},
-       " -SkiLL\t\t4    -nomusic ",
-       "/C Doom_O -file c.wad -SkiLL 4 -nomusic"},
-      {"odd bytes in the field",
-       {"\x01\x7f\xff", "", "", "", "", "", "", "", "LAST.WAD"},
-       "",
-       "/C Doom_O -file \x01\x7f\xff" + std::string(10 + 13 * 7, ' ') + "LAST.WAD "},
-  };
-  for (const RunCase& c : cases) {
+  for (const stub_testing::TailCase& c : stub_testing::TailCases()) {
     fs::remove(game.path() / "record");
     StoreNames(c.slots);
     auto run = RunChild(stub.string(), c.stubTail, env);

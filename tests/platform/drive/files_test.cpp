@@ -67,6 +67,36 @@ TEST_F(FilesTest, ResultCodesOfOpening) {
   EXPECT_EQ(dir_.Read("locked.cfg"), "x");
 }
 
+// A directory whose owner may not list it hides its names: nothing in it is found, made or
+// reached, by the owner's bits also for root, whom the host would let in. Beside a missing
+// directory and one that can be read, the three answers stay apart.
+TEST_F(FilesTest, ResultCodesInADirectoryThatCannotBeListed) {
+  MakeDirectory("open/sub");
+  Touch("open/a.cfg", "x");
+  MakeDirectory("closed/sub");
+  Touch("closed/a.cfg", "x");
+  ModeRestorer closed(dir_.path() / "closed", fs::perms::owner_write | fs::perms::owner_exec);
+  struct Case {
+    const char* name;
+    uint16_t reset, rewrite, find;
+  };
+  const Case cases[] = {
+      {"OPEN\\A.CFG", 0, 0, 0},          {"OPEN\\NONE.CFG", 2, 0, 18},
+      {"OPEN\\SUB\\NONE.CFG", 2, 0, 18}, {"CLOSED\\A.CFG", 5, 5, 5},
+      {"CLOSED\\NONE.CFG", 5, 5, 5},     {"CLOSED\\*.*", 5, 5, 5},
+      {"CLOSED\\SUB\\A.CFG", 5, 5, 5},   {"NOWHERE\\A.CFG", 3, 3, 3},
+      {"OPEN\\A.CFG\\X.CFG", 3, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ResetCode(c.name), c.reset) << "Reset";
+    dos::SearchRec rec;
+    dos::FindFirst(ToText(c.name), dos::kAnyFile, rec);
+    EXPECT_EQ(dos::DosError(), c.find) << "FindFirst";
+    EXPECT_EQ(RewriteCode(c.name), c.rewrite) << "Rewrite";
+  }
+}
+
 TEST_F(FilesTest, CreatingInADirectoryWithoutOwnerWriteBitIsDenied) {
   MakeDirectory("ro");
   ModeRestorer readOnly(dir_.path() / "ro", fs::perms::owner_read | fs::perms::owner_exec);

@@ -41,72 +41,73 @@ TEST(TakeTypedLine, TakesOneCompleteLineAtATime) {
 }
 
 // A program of ours started from a host shell has no channel: the recorder's grandchild, which
-// inherits its parent's tags, stands for it.
-class EndedFromAShellTest : public testing::Test {
- protected:
-  EndedFromAShellTest() {
-    env.Set("RECORD_FILE", (dir.path() / "record").string());
-    env.Set("TMPDIR", dir.path().string());
-    env.Set("RECORD_GRANDCHILD", "1");
-    env.Set("PATH", (dir.path() / "empty").string());
+// inherits its parent's tags, stands for it. Its records are the grandchild, the interpreter it
+// became (if any) and its parent.
+TEST(EndedFromAShell, TheLinesLeftGoToTheInterpreterOrArePrinted) {
+  enum class Comspec { kRecorder, kScriptThatExecsTheRecorder, kUnsetAndNoneBeside, kMissing };
+  struct Case {
+    const char* name;
+    Comspec comspec;
+    const char* left;  // '|' is Enter
+    size_t records;
+    const char* typed;   // what the interpreter was given, or nullptr
+    const char* errors;  // "@" stands for the missing interpreter's path
+  };
+  const Case cases[] = {
+      {"the interpreter runs the lines as typed input", Comspec::kRecorder, "DOOM -warp 1 1|SETUP|",
+       3, "DOOM -warp 1 1|SETUP|", ""},
+      // Unlike a tail, typed lines are for whatever interpreter COMSPEC names.
+      {"an interpreter that a script execs gets them", Comspec::kScriptThatExecsTheRecorder,
+       "DOOM|", 3, "DOOM|", ""},
+      {"what follows the last Enter is printed, not lost", Comspec::kRecorder, "DIR|DOOM -wa\x1b",
+       3, "DIR|", "Typed but never entered, so not run: DOOM -wa?\n"},
+      {"lines that are only Enter start nothing", Comspec::kRecorder, "||", 2, nullptr, ""},
+      {"no interpreter to be found: every line is printed", Comspec::kUnsetAndNoneBeside,
+       "DOOM|SETUP|", 2, nullptr, "No command.com to run: DOOM\nNo command.com to run: SETUP\n"},
+      {"an interpreter that cannot start: every line is printed", Comspec::kMissing, "DOOM|", 2,
+       nullptr, "Cannot start \"@\": file not found.\nNot run: DOOM\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Environment env;
+    env.Set("RECORD_FILE", (dir.path() / "record").string())
+        .Set("TMPDIR", dir.path().string())
+        .Set("RECORD_GRANDCHILD", "1")
+        .Set("PATH", (dir.path() / "empty").string())
+        .Set("RECORD_GRANDCHILD_LEAVE", c.left);
+    std::string program = Recorder();
+    std::string missing = (dir.path() / "missing.com").string();
+    switch (c.comspec) {
+      case Comspec::kRecorder:
+        env.Set("COMSPEC", Recorder());
+        break;
+      case Comspec::kScriptThatExecsTheRecorder: {
+        fs::path wrapper = dir.Write("comspec.sh", "#!/bin/sh\nexec " + Recorder() + "\n");
+        fs::permissions(wrapper, fs::perms::owner_all);
+        env.Set("COMSPEC", wrapper.string());
+        break;
+      }
+      case Comspec::kUnsetAndNoneBeside:
+        // A copy of the recorder in a directory of its own, so no command.com stands beside it.
+        program = (dir.path() / "record_run").string();
+        fs::copy_file(Recorder(), program);
+        env.Unset("COMSPEC");
+        break;
+      case Comspec::kMissing:
+        env.Set("COMSPEC", missing);
+        break;
+    }
+    auto run = RunChild(program, "", env);
+    auto records = ReadRecords(dir.path() / "record");
+    ASSERT_EQ(records.size(), c.records);
+    if (c.typed != nullptr) {
+      EXPECT_EQ(Value(records[1], "typed"), c.typed);
+    }
+    std::string errors = c.errors;
+    if (size_t at = errors.find('@'); at != std::string::npos) errors.replace(at, 1, missing);
+    EXPECT_EQ(run.errors, errors);
   }
-  std::vector<testing_support::Record> Records() { return ReadRecords(dir.path() / "record"); }
-  TempDir dir;
-  Environment env;
-};
-
-TEST_F(EndedFromAShellTest, BecomesTheInterpreterRunningTheLinesAsTypedInput) {
-  env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "DOOM -warp 1 1|SETUP|");
-  auto run = RunChild(Recorder(), "", env);
-  auto records = Records();
-  ASSERT_EQ(records.size(), 3u);  // the grandchild, the interpreter it became, its parent
-  EXPECT_EQ(Value(records[1], "typed"), "DOOM -warp 1 1|SETUP|");
-  EXPECT_EQ(run.errors, "");
-}
-
-// Unlike a tail, typed lines are for whatever interpreter COMSPEC names, also one a script execs.
-TEST_F(EndedFromAShellTest, GivesTheLinesToAnInterpreterThatAScriptExecs) {
-  fs::path wrapper = dir.Write("comspec.sh", "#!/bin/sh\nexec " + Recorder() + "\n");
-  fs::permissions(wrapper, fs::perms::owner_all);
-  env.Set("COMSPEC", wrapper.string()).Set("RECORD_GRANDCHILD_LEAVE", "DOOM|");
-  auto run = RunChild(Recorder(), "", env);
-  auto records = Records();
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(Value(records[1], "typed"), "DOOM|");
-  EXPECT_EQ(run.errors, "");
-}
-
-TEST_F(EndedFromAShellTest, PrintsWhatFollowsTheLastEnterInsteadOfLosingIt) {
-  env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "DIR|DOOM -wa\x1b");
-  auto run = RunChild(Recorder(), "", env);
-  auto records = Records();
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(Value(records[1], "typed"), "DIR|");
-  EXPECT_EQ(run.errors, "Typed but never entered, so not run: DOOM -wa?\n");
-}
-
-TEST_F(EndedFromAShellTest, DoesNothingForLinesThatAreOnlyEnter) {
-  env.Set("COMSPEC", Recorder()).Set("RECORD_GRANDCHILD_LEAVE", "||");
-  auto run = RunChild(Recorder(), "", env);
-  EXPECT_EQ(Records().size(), 2u);
-  EXPECT_EQ(run.errors, "");
-}
-
-TEST_F(EndedFromAShellTest, PrintsEveryLineWhenNoInterpreterCanBeFound) {
-  // A copy of the recorder in a directory of its own, so no command.com stands beside it.
-  fs::path lonely = dir.path() / "record_run";
-  fs::copy_file(Recorder(), lonely);
-  env.Unset("COMSPEC").Set("RECORD_GRANDCHILD_LEAVE", "DOOM|SETUP|");
-  auto run = RunChild(lonely.string(), "", env);
-  EXPECT_EQ(Records().size(), 2u);
-  EXPECT_EQ(run.errors, "No command.com to run: DOOM\nNo command.com to run: SETUP\n");
-}
-
-TEST_F(EndedFromAShellTest, PrintsEveryLineWhenTheInterpreterCannotStart) {
-  std::string missing = (dir.path() / "missing.com").string();
-  env.Set("COMSPEC", missing).Set("RECORD_GRANDCHILD_LEAVE", "DOOM|");
-  auto run = RunChild(Recorder(), "", env);
-  EXPECT_EQ(run.errors, "Cannot start \"" + missing + "\": file not found.\nNot run: DOOM\n");
 }
 
 }  // namespace
