@@ -19,7 +19,7 @@ struct FrontEndState {
   ConfigRecord config;  // from LoadConfig to SaveConfig
   // The code of the last key the main loop read, raw (not upper-cased).
   uint8_t lastKey = 0;
-  // 0 before the first network summary is drawn, then the entry that carries the marker.
+  // 0 before MarkNetEntry first marks one, then the network entry that carries the marker.
   uint8_t currentNetEntry = 0;
   // 1 .. 9, the PWAD slot that carries the marker.
   uint8_t currentSlot = 1;
