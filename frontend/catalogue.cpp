@@ -9,12 +9,11 @@
 #include "platform/console.h"
 #include "platform/dos_find.h"
 #include "screen/colour_text.h"
-#include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/text_ops.h"
 #include "screen/video_services.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 namespace {
@@ -72,15 +71,7 @@ void StepOrScrollDown(uint8_t row) {
   --MatchRecord.row;
 }
 
-// The entries that hold the slot's name, in catalogue order, for one name at a time: needed only
-// while no line has yet been remembered, and then once for each name the slot shows.
-struct MatchesOfName {
-  Text name;
-  bool filled = false;
-  std::vector<uint16_t> entries;
-};
-MatchesOfName CachedMatches;
-
+// Needed only while no line has yet been remembered, and then once for each name the slot shows.
 const std::vector<uint16_t>& MatchingEntries() {
   const Text name = CurrentSlotName();
   if (CachedMatches.filled && CachedMatches.name == name) return CachedMatches.entries;

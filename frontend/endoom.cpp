@@ -12,11 +12,11 @@
 #include "screen/colours.h"
 #include "screen/message_box.h"
 #include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/video_services.h"
 #include "screen/window_state.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "state/wad_directory.h"
 
 namespace {

@@ -23,45 +23,56 @@
 
 namespace {
 
-void RunGame() {
-  if (!ConfirmStart(true)) return;
+// Each action says whether it ended the loop, as a hand-off does: the command interpreter is to
+// read the handed-off line as soon as the front-end has ended.
+constexpr bool kGoesOn = false;
+constexpr bool kEnds = true;
+
+bool RunGame() {
+  if (!ConfirmStart(true)) return kGoesOn;
   for (const Text& piece : RunGamePieces(Config.Normal, Game)) HandOff(piece);
+  return kEnds;
 }
 
-void RunSetup() {
+bool RunSetup() {
   HandOff(Text("SETUP") + Text::Char(kCarriageReturn));
+  return kEnds;
+}
+
+// An action that never ends the loop.
+template <auto action>
+bool GoesOn() {
+  action();
+  return kGoesOn;
 }
 
 struct KeyAction {
   uint8_t code;  // upper-cased
-  void (*action)();
+  bool (*action)();
 };
 
 constexpr KeyAction kKeyTable[] = {
-    {kSpaceKey, [] { SetSlot(false); }},
-    {'C', [] { SetSlot(true); }},
-    {kUpKey, [] { MoveSelection(true); }},
-    {kDownKey, [] { MoveSelection(false); }},
-    {kLeftKey, [] { MoveSlotCursor(false); }},
-    {kRightKey, [] { MoveSlotCursor(true); }},
-    {kPgUpKey, [] { MoveSelectionByPage(true); }},
-    {kPgDnKey, [] { MoveSelectionByPage(false); }},
-    {kHomeKey, [] { MoveSelectionToEnd(true); }},
-    {kEndKey, [] { MoveSelectionToEnd(false); }},
-    {'I', ShowPwadInfo},
-    {'E', ShowEndoom},
+    {kSpaceKey, GoesOn<[] { SetSlot(false); }>},
+    {'C', GoesOn<[] { SetSlot(true); }>},
+    {kUpKey, GoesOn<[] { MoveSelection(true); }>},
+    {kDownKey, GoesOn<[] { MoveSelection(false); }>},
+    {kLeftKey, GoesOn<[] { MoveSlotCursor(false); }>},
+    {kRightKey, GoesOn<[] { MoveSlotCursor(true); }>},
+    {kPgUpKey, GoesOn<[] { MoveSelectionByPage(true); }>},
+    {kPgDnKey, GoesOn<[] { MoveSelectionByPage(false); }>},
+    {kHomeKey, GoesOn<[] { MoveSelectionToEnd(true); }>},
+    {kEndKey, GoesOn<[] { MoveSelectionToEnd(false); }>},
+    {'I', GoesOn<ShowPwadInfo>},
+    {'E', GoesOn<ShowEndoom>},
     {'R', RunGame},
     {'S', RunSetup},
-    {'T',
-     [] {
-       if (ConfirmStart(false)) StartSerialGame();
-     }},
-    {'1', [] { NetEntryEditor(1); }},
-    {'2', [] { NetEntryEditor(2); }},
-    {'3', [] { NetEntryEditor(3); }},
-    {'4', [] { NetEntryEditor(4); }},
-    {'5', [] { NetEntryEditor(5); }},
-    {kAltNKey, NormalSettingsPanel},
+    {'T', [] { return ConfirmStart(false) && StartSerialGame(MarkedNetEntry()); }},
+    {'1', [] { return NetEntryEditor(1); }},
+    {'2', [] { return NetEntryEditor(2); }},
+    {'3', [] { return NetEntryEditor(3); }},
+    {'4', [] { return NetEntryEditor(4); }},
+    {'5', [] { return NetEntryEditor(5); }},
+    {kAltNKey, GoesOn<NormalSettingsPanel>},
 };
 static_assert(std::size(kKeyTable) == 21);
 
@@ -85,24 +96,27 @@ std::vector<Text> RunGamePieces(const NormalSettings& normal, const GameKind& ki
 }
 
 void StartMainLoop() {
-  for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, kWhite);
+  for (uint8_t n = 5; n >= 1; --n) {
+    MarkNetEntry(n);
+    NetEntrySummary(n, kWhite);
+  }
   SelectedEntry = 1;
-  CurrentNetEntry = 1;
   crt::GotoXY(1, 1);
   DrawCatalogueEntry(1, true, false);
   crt::GotoXY(1, 1);
 }
 
-void HandleKey(uint8_t code) {
+bool HandleKey(uint8_t code) {
   LastKey = code;
+  if (code == kEscKey) return false;
   uint8_t dispatch = DispatchCode(code);
   for (const KeyAction& key : kKeyTable)
-    if (key.code == dispatch) return key.action();
+    if (key.code == dispatch) return key.action() == kGoesOn;
+  return true;
 }
 
 bool MainLoopStep() {
-  HandleKey(ReadKeyCode());
-  return LastKey != kEscKey;
+  return HandleKey(ReadKeyCode());
 }
 
 void MainLoop() {

@@ -15,9 +15,9 @@ std::vector<Text> RunGamePieces(const NormalSettings& normal, const GameKind& ki
 // The start of the loop: the five network summaries, entry 1 current, the first catalogue line
 // highlighted.
 void StartMainLoop();
-// Acts on one key code as the loop reads it; LastKey holds it raw afterwards unless the action
-// ended the loop (LastKey 27).
-void HandleKey(uint8_t code);
+// Acts on one key code as the loop reads it and keeps it raw in LastKey. Returns false when the
+// key ended the loop: Esc, or an action that handed a command line off.
+bool HandleKey(uint8_t code);
 // Reads and handles one key; false once the loop has ended.
 bool MainLoopStep();
 // StartMainLoop, then keys until Esc or a hand-off.

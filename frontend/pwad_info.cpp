@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/dos_env.h"
 #include "platform/dos_exec.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
@@ -14,7 +15,6 @@
 #include "screen/video_services.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "screen/colour_text.h"
-#include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/video_services.h"
 #include "state/nightmare_codes.h"
 

@@ -13,12 +13,12 @@
 #include "screen/colours.h"
 #include "screen/keyboard.h"
 #include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/video_services.h"
 #include "state/config_file.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_kind.h"
-#include "state/game_state.h"
 #include "stub/slot_texts.h"
 
 const Text Banner = Code(kWhiteCode) + "V" + Code(kLightMagentaCode) + "A" + Code(kMagentaCode) +
@@ -26,8 +26,6 @@ const Text Banner = Code(kWhiteCode) + "V" + Code(kLightMagentaCode) + "A" + Cod
                     Code(kMagentaCode) + ".1" + Code(kLineEndCode);
 
 namespace {
-
-dos::File StubFile;
 
 enum class StubCheck { kAccepted, kMissing, kNotWritable, kNotTheStub, kInUse };
 
@@ -39,14 +37,13 @@ void WriteLine(const Text& text) {
 // Every name the front-end opens is the game directory and a bare name, so a directory that
 // cannot be told in full is no place to run.
 bool TakeGameDirectory() {
-  GameDirectory = dos::CurrentDirectory();
+  GameDirectory = GameDirectoryHere();
   if (GameDirectory.empty()) {
     WriteLine(dos::CurrentDirectoryTooLong()
                   ? "VANTOR cannot run here: the directory's name is longer than 79 characters."
                   : "VANTOR cannot run here: the current directory cannot be told.");
     return false;
   }
-  if (GameDirectory[GameDirectory.size() - 1] != '\\') GameDirectory.Append('\\');
   return true;
 }
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "host_setup/program_file.h"
 #include "host_setup/engine_kinds.h"
 #include "host_setup/host_files.h"
 #include "host_setup/iwad_link.h"
 #include "host_setup/launcher_over_game.h"
 #include "host_setup/launcher_script.h"
+#include "host_setup/program_file.h"
 #include "host_setup/shell_words.h"
 #include "host_setup/wad_header.h"
 #include "platform/host/directory_lock.h"

@@ -6,11 +6,11 @@
 #include "host_setup/launcher_script.h"
 #include "host_setup/network_game.h"
 #include "host_setup/serial_line.h"
+#include "platform/base/text_string.h"
 #include "platform/dos_exec.h"
 #include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "platform/output/dos_output.h"
-#include "platform/base/text_string.h"
 
 namespace host_setup {
 namespace {

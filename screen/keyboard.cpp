@@ -4,6 +4,7 @@
 #include "platform/bios.h"
 #include "screen/key_codes.h"
 #include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 
 // Kept from DOS: a typed character of code 128 or more reads like the extended key whose scan
 // code is 128 less; the one-byte code cannot tell them apart.

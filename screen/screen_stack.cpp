@@ -4,20 +4,20 @@
 
 #include "platform/bios.h"
 #include "platform/machine/heap.h"
+#include "screen/screen_state.h"
 #include "screen/window_state_bytes.h"
-
-uint8_t ScreenRows = 0;
 
 namespace {
 
-constexpr unsigned kSlots = 8;
-// Numbered 1 to 8. Each slot keeps the size of its copy, so that a change of ScreenRows between
-// save and restore can neither copy past the block nor give back the wrong amount of heap.
-uint8_t* slots[kSlots + 1] = {};
-uint16_t slotPageBytes[kSlots + 1] = {};
-
 bool IsSlot(uint8_t slot) {
-  return slot >= 1 && slot <= kSlots;
+  return slot >= 1 && slot <= kScreenSlots;
+}
+
+uint8_t*& SlotBlock(uint8_t slot) {
+  return CurrentScreenState().slots[slot];
+}
+uint16_t& SlotPageBytes(uint8_t slot) {
+  return CurrentScreenState().slotPageBytes[slot];
 }
 
 // A screen copy covers ScreenRows rows, but never more than the adapter holds.
@@ -38,8 +38,8 @@ uint8_t* OffScreenCopy(uint8_t slot) {
 }
 
 void ReleaseSlot(uint8_t slot) {
-  dos::FreeMem(slots[slot], static_cast<uint16_t>(slotPageBytes[slot] + kWindowStateSize));
-  slots[slot] = nullptr;
+  dos::FreeMem(SlotBlock(slot), static_cast<uint16_t>(SlotPageBytes(slot) + kWindowStateSize));
+  SlotBlock(slot) = nullptr;
 }
 
 }  // namespace
@@ -54,18 +54,19 @@ void CopyWords(const void* source, void* destination, uint16_t byteCount) {
 }
 
 void EmptyScreenSlots() {
-  for (uint8_t*& slot : slots) slot = nullptr;
+  for (uint8_t*& slot : CurrentScreenState().slots) slot = nullptr;
 }
 
 // Saving into a slot that still holds a block gives that block back first, so it is not lost.
 void SaveScreen(uint8_t slot) {
   if (!IsSlot(slot)) return;
-  if (slots[slot] != nullptr) ReleaseSlot(slot);
-  slots[slot] = static_cast<uint8_t*>(dos::GetMem(BlockBytes()));
-  if (slots[slot] != nullptr) {
-    slotPageBytes[slot] = PageBytes();
-    CopyWords(bios::VideoMemory(), slots[slot], PageBytes());
-    StoreWindowState(slots[slot] + PageBytes());
+  uint8_t*& block = SlotBlock(slot);
+  if (block != nullptr) ReleaseSlot(slot);
+  block = static_cast<uint8_t*>(dos::GetMem(BlockBytes()));
+  if (block != nullptr) {
+    SlotPageBytes(slot) = PageBytes();
+    CopyWords(bios::VideoMemory(), block, PageBytes());
+    StoreWindowState(block + PageBytes());
   } else if (uint8_t* copy = OffScreenCopy(slot)) {
     CopyWords(bios::VideoMemory(), copy, PageBytes());
   }
@@ -73,9 +74,9 @@ void SaveScreen(uint8_t slot) {
 
 void RestoreScreen(uint8_t slot) {
   if (!IsSlot(slot)) return;
-  if (slots[slot] != nullptr) {
-    CopyWords(slots[slot], bios::VideoMemory(), slotPageBytes[slot]);
-    LoadWindowState(slots[slot] + slotPageBytes[slot]);
+  if (const uint8_t* block = SlotBlock(slot)) {
+    CopyWords(block, bios::VideoMemory(), SlotPageBytes(slot));
+    LoadWindowState(block + SlotPageBytes(slot));
     ReleaseSlot(slot);
   } else if (const uint8_t* copy = OffScreenCopy(slot)) {
     CopyWords(copy, bios::VideoMemory(), PageBytes());

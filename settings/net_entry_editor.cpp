@@ -57,10 +57,6 @@ constexpr PickListLayout kEpisodeList = {3, {54, 8, 70, 13}, {30, 6, 58, 10}, fa
 constexpr ColourPair kHighlighted = {kBlack, kWhite};
 constexpr ColourPair kNormal = {kWhite, kRed};
 
-NetEntry& Entry() {
-  return Config.NetEntries[CurrentNetEntry - 1];
-}
-
 void SetEditorWindow() {
   crt::Window(11, 8, 66, 16);
 }
@@ -69,16 +65,14 @@ Text BitsPerSecond(uint16_t hundreds) {
   return NumberToText(int32_t{hundreds} * 100);
 }
 
-uint8_t* SwitchOfField(uint8_t field) {
-  NetEntry& entry = Entry();
+uint8_t* SwitchOfField(NetEntry& entry, uint8_t field) {
   if (field == kDeathMatch) return &entry.DeathMatch;
   if (field == kCallPlayer) return &entry.CallPlayer;
   if (field == kRespawn) return &entry.Respawn;
   return &entry.NoMonsters;
 }
 
-Text FieldValue(uint8_t field) {
-  const NetEntry& entry = Entry();
+Text FieldValue(NetEntry& entry, uint8_t field) {
   switch (field) {
     case kComPort:
       return NumberToText(entry.ComPort);
@@ -91,7 +85,7 @@ Text FieldValue(uint8_t field) {
     case kEpisode:
       return EpisodeName(entry.Episode);
     default:
-      return YesNo(*SwitchOfField(field) != 0);
+      return YesNo(*SwitchOfField(entry, field) != 0);
   }
 }
 
@@ -102,31 +96,31 @@ Text FieldHint(uint8_t field) {
 }
 
 // Labels yellow, values white on red; stored values are drawn as glyphs, never as codes.
-void WriteFieldLines() {
+void WriteFieldLines(NetEntry& entry) {
   for (uint8_t field = 1; field <= kFields; ++field) {
     WriteColourText(Code(kYellowCode) + kLabels[field - 1] + Code(kWhiteCode));
-    WriteGlyphs(FieldValue(field));
+    WriteGlyphs(FieldValue(entry, field));
     WriteColourText(FieldHint(field));
     if (field < kFields) crt::WriteLn();
   }
 }
 
-void DrawValue(uint8_t field, ColourPair colours) {
+void DrawValue(NetEntry& entry, uint8_t field, ColourPair colours) {
   crt::GotoXY(kValueColumn, field);
   SetColours(colours.fg, colours.bg);
-  WriteGlyphs(Text(" ") + FieldValue(field) + " ");
+  WriteGlyphs(Text(" ") + FieldValue(entry, field) + " ");
 }
 
-void EditPhoneNumber() {
+void EditPhoneNumber(NetEntry& entry) {
   crt::GotoXY(kValueColumn, kPhoneNumber);
   SetColours(kNormal.fg, kNormal.bg);
   crt::Write(" ");
-  Text number = PhoneNumberText(Entry());
+  Text number = PhoneNumberText(entry);
   int16_t aborted = 0;
   EditLine(crt::WhereX(), crt::WhereY(), kPhoneNumberCapacity, kYellow, kLightMagenta, number,
            aborted);
   // Esc leaves the stored bytes exactly as they were, an overlong length byte included.
-  if (aborted == 0) SetPhoneNumber(Entry(), number);
+  if (aborted == 0) SetPhoneNumber(entry, number);
 }
 
 uint8_t Picked(const PickListLayout& layout, std::span<const Text> items, uint8_t stored) {
@@ -134,23 +128,22 @@ uint8_t Picked(const PickListLayout& layout, std::span<const Text> items, uint8_
       PickList(layout, items, std::span(kLineNumbers).first(items.size()), stored));
 }
 
-void PickBaudRate() {
+void PickBaudRate(NetEntry& entry) {
   Text items[std::size(BaudRates)];
   for (unsigned i = 0; i < std::size(BaudRates); ++i) items[i] = BitsPerSecond(BaudRates[i]);
-  Entry().BaudRate = PickList(kBaudRateList, items, BaudRates, Entry().BaudRate);
+  entry.BaudRate = PickList(kBaudRateList, items, BaudRates, entry.BaudRate);
 }
 
-void ChangeField(uint8_t field) {
-  NetEntry& entry = Entry();
+void ChangeField(NetEntry& entry, uint8_t field) {
   switch (field) {
     case kComPort:
       entry.ComPort = Picked(kComPortList, kComPortItems, entry.ComPort);
       break;
     case kBaudRate:
-      PickBaudRate();
+      PickBaudRate(entry);
       break;
     case kPhoneNumber:
-      EditPhoneNumber();
+      EditPhoneNumber(entry);
       break;
     case kSkill:
       entry.Skill = Picked(kSkillList, SkillNames, entry.Skill);
@@ -160,7 +153,7 @@ void ChangeField(uint8_t field) {
       break;
     default: {
       // Any stored value but 0 counts as yes and becomes no.
-      uint8_t& flag = *SwitchOfField(field);
+      uint8_t& flag = *SwitchOfField(entry, field);
       flag = flag == 0 ? 1 : 0;
     }
   }
@@ -171,49 +164,58 @@ bool ClearsLine(uint8_t field) {
   return field != kDeathMatch && field != kCallPlayer && field != kRespawn && field != kNoMonsters;
 }
 
-void EnterOnField(uint8_t field) {
-  ChangeField(field);
+void EnterOnField(NetEntry& entry, uint8_t field) {
+  ChangeField(entry, field);
   // A pick list's screen may come back from the off-screen copy, without the editor's window.
   SetEditorWindow();
-  DrawValue(field, kHighlighted);
+  DrawValue(entry, field, kHighlighted);
   if (ClearsLine(field)) {
     SetColours(kNormal.fg, kNormal.bg);
     crt::ClrEol();
   }
 }
 
-void DrawEditor() {
+void DrawEditor(NetEntry& entry) {
   DrawSingleBox(10, 7, 67, 17, kBlack, kRed);
   WindowState editorWindow = nullptr;
   SaveWindowState(editorWindow);
   DrawKeyLegend({30, 15, 52, 20}, kLightGrey, kYellow, kLegend);
   RestoreWindowState(editorWindow);
   SetColours(kYellow, kRed);
-  NetEntry& entry = Entry();
   // Kept from DOS: drawing the editor mends a stored skill or episode of 0 in the record itself,
   // so the entry keeps 1 even when the editor is left with Esc.
   if (entry.Skill < 1) entry.Skill = 1;
   if (entry.Episode < 1) entry.Episode = 1;
-  WriteFieldLines();
+  WriteFieldLines(entry);
 }
 
 // Closed by Esc, "R" or "r".
-constexpr RowMenu kEditorMenu = {
-    kFields,
-    [](uint8_t field, bool highlighted) { DrawValue(field, highlighted ? kHighlighted : kNormal); },
-    EnterOnField,
-    [](uint8_t key) { return key == kEscKey || key == 'R' || key == 'r'; },
-};
+RowMenu EditorMenu(NetEntry& entry) {
+  return {
+      kFields,
+      [&entry](uint8_t field, bool highlighted) {
+        DrawValue(entry, field, highlighted ? kHighlighted : kNormal);
+      },
+      [&entry](uint8_t field) { EnterOnField(entry, field); },
+      [](uint8_t key) { return key == kEscKey || key == 'R' || key == 'r'; },
+  };
+}
+
+void ShowMarkedSummary(uint8_t number, uint8_t colour) {
+  MarkNetEntry(number);
+  NetEntrySummary(number, colour);
+}
 
 }  // namespace
 
-void NetEntryEditor(uint8_t entry) {
-  if (entry < 1 || entry > 5) return;
-  NetEntrySummary(entry, kYellow);
+bool NetEntryEditor(uint8_t number) {
+  if (number < 1 || number > 5) return false;
+  NetEntry& entry = Config.NetEntries[number - 1];
+  ShowMarkedSummary(number, kYellow);
   SaveScreen(2);
-  DrawEditor();
-  const uint8_t closingKey = RunRowMenu(kEditorMenu);
+  DrawEditor(entry);
+  const uint8_t closingKey = RunRowMenu(EditorMenu(entry));
   RestoreScreen(2);
-  NetEntrySummary(entry, kWhite);
-  if (closingKey != kEscKey && ConfirmStart(false)) StartSerialGame();
+  ShowMarkedSummary(number, kWhite);
+  return closingKey != kEscKey && ConfirmStart(false) && StartSerialGame(entry);
 }

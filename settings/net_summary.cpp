@@ -5,7 +5,6 @@
 #include "screen/colours.h"
 #include "screen/glyph_text.h"
 #include "screen/glyphs.h"
-#include "screen/screen_stack.h"
 #include "screen/text_ops.h"
 #include "screen/window_state.h"
 #include "state/front_end_state.h"
@@ -29,6 +28,21 @@ void WriteSummaryLine(uint8_t entry, uint8_t colour) {
   if (summary.size() < kSummaryLength) crt::ClrEol();
 }
 
+// Any other number would draw outside the panel.
+bool IsNetEntry(uint8_t entry) {
+  return entry >= 1 && entry <= 5;
+}
+
+// Draws in the panel's window and gives the caller's window, cursor and colours back.
+template <typename Draw>
+void InPanel(Draw draw) {
+  WindowState saved = nullptr;
+  SaveWindowState(saved);
+  crt::Window(55, 18, 80, 22);
+  draw();
+  RestoreWindowState(saved);
+}
+
 }  // namespace
 
 Text SummaryText(const NetEntry& entry) {
@@ -41,15 +55,19 @@ Text SummaryText(const NetEntry& entry) {
 }
 
 void NetEntrySummary(uint8_t entry, uint8_t colour) {
-  // Any other number would draw outside the panel.
-  if (entry < 1 || entry > 5) return;
-  WindowState saved = nullptr;
-  SaveWindowState(saved);
-  crt::Window(55, 18, 80, 22);
-  if (CurrentNetEntry >= 1 && CurrentNetEntry <= 5)
-    WriteMarker(CurrentNetEntry, kNoRowMarker, kWhite);
+  if (!IsNetEntry(entry)) return;
+  InPanel([entry, colour] { WriteSummaryLine(entry, colour); });
+}
+
+void MarkNetEntry(uint8_t entry) {
+  if (!IsNetEntry(entry)) return;
+  InPanel([entry] {
+    if (IsNetEntry(CurrentNetEntry)) WriteMarker(CurrentNetEntry, kNoRowMarker, kWhite);
+    WriteMarker(entry, kRowMarker, kLightRed);
+  });
   CurrentNetEntry = entry;
-  WriteMarker(CurrentNetEntry, kRowMarker, kLightRed);
-  WriteSummaryLine(CurrentNetEntry, colour);
-  RestoreWindowState(saved);
+}
+
+NetEntry& MarkedNetEntry() {
+  return Config.NetEntries[(IsNetEntry(CurrentNetEntry) ? CurrentNetEntry : 1) - 1];
 }

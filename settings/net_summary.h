@@ -11,6 +11,11 @@ constexpr unsigned kSummaryLength = 18;
 // "P:" port " B:" rate in kbit/s "K ", then "DM " and "DT " with the number or "ANS", cut to
 // 18 characters.
 Text SummaryText(const NetEntry& entry);
-// Draws the summary of entry 1 to 5 with that foreground colour and moves the marker to it;
-// any other number draws nothing.
+// Draws the summary line of entry 1 to 5 with that foreground colour; any other number draws
+// nothing. The marker and CurrentNetEntry stay as they are.
 void NetEntrySummary(uint8_t entry, uint8_t colour);
+// Takes the marker off CurrentNetEntry, draws it before entry 1 to 5 and makes that entry
+// current; any other number changes nothing.
+void MarkNetEntry(uint8_t entry);
+// The entry that carries the marker, or entry 1 before any does.
+NetEntry& MarkedNetEntry();

@@ -6,6 +6,7 @@
 #include "screen/key_codes.h"
 #include "screen/row_menu.h"
 #include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "screen/text_ops.h"
 #include "screen/window_state.h"
 #include "settings/key_legend.h"
@@ -87,7 +88,7 @@ void EnterOnRow(uint8_t row) {
 }
 
 // Closed by Esc.
-constexpr RowMenu kPanelMenu = {
+const RowMenu kPanelMenu = {
     kRows,
     [](uint8_t row, bool highlighted) { DrawRow(row, highlighted ? kHighlighted : kNormal); },
     EnterOnRow,

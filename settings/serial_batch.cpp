@@ -2,15 +2,14 @@
 
 #include "platform/console.h"
 #include "platform/dos_files.h"
+#include "screen/boxes.h"
 #include "screen/colour_codes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
 #include "screen/message_box.h"
 #include "screen/screen_stack.h"
 #include "screen/text_ops.h"
-#include "settings/net_summary.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "state/hand_off.h"
 
 namespace {
@@ -72,15 +71,13 @@ Text SerialBatchLine(const NetEntry& entry) {
   return line;
 }
 
-Text WriteSerialBatch() {
-  const uint8_t entry = CurrentNetEntry >= 1 && CurrentNetEntry <= 5 ? CurrentNetEntry : 1;
-  if (!WriteWholeFile(GameDirectory + kBatchName, SerialBatchLine(Config.NetEntries[entry - 1])))
-    return Text();
+Text WriteSerialBatch(const NetEntry& entry) {
+  if (!WriteWholeFile(GameDirectory + kBatchName, SerialBatchLine(entry))) return Text();
   return kBatchName + Text::Char(kCarriageReturn);
 }
 
-bool StartSerialGame() {
-  const Text command = WriteSerialBatch();
+bool StartSerialGame(const NetEntry& entry) {
+  const Text command = WriteSerialBatch(entry);
   if (command.empty()) {
     ShowBatchFailure();
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
 #include "screen/glyph_text.h"
@@ -13,7 +14,6 @@
 #include "state/front_end_state.h"
 #include "state/slot_wads.h"
 #include "state/warp_target.h"
-#include "screen/boxes.h"
 
 namespace {
 

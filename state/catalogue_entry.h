@@ -3,6 +3,7 @@
 // state holds them.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/text.h"
 
@@ -32,4 +33,12 @@ struct MatchLine {
   uint16_t entry = 0;  // 0 = none
   uint8_t column = 1;
   int32_t row = 0;  // wide enough for a scroll through the whole catalogue
+};
+
+// The entries that hold one slot name, in catalogue order, kept until the name or the catalogue
+// changes.
+struct MatchesOfName {
+  Text name;
+  bool filled = false;
+  std::vector<uint16_t> entries;
 };

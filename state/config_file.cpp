@@ -3,7 +3,6 @@
 #include "platform/dos_files.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 
 namespace {
 

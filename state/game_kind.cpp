@@ -1,9 +1,9 @@
 #include "state/game_kind.h"
 
+#include "screen/file_exists.h"
 #include "screen/text_ops.h"
 #include "state/iwad_names.h"
 #include "state/wad_directory.h"
-#include "screen/file_exists.h"
 
 namespace {
 

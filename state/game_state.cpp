@@ -2,8 +2,6 @@
 
 #include "state/nightmare_codes.h"
 
-Text GameDirectory;
-
 namespace {
 
 constexpr Text Codes(GlyphRange range) {

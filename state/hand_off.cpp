@@ -1,10 +1,8 @@
 #include "state/hand_off.h"
 
 #include "platform/console.h"
-#include "screen/key_codes.h"
 #include "screen/keyboard.h"
-#include "screen/screen_stack.h"
-#include "state/front_end_state.h"
+#include "screen/screen_state.h"
 
 namespace {
 constexpr uint8_t kLightGreyOnBlack = 7;
@@ -16,5 +14,4 @@ void HandOff(const Text& text) {
   crt::SetTextAttr(kLightGreyOnBlack);
   crt::ClrScr();
   for (unsigned i = 0; i < text.size(); ++i) StoreKey(text[i]);
-  LastKey = kEscKey;
 }

@@ -8,5 +8,6 @@
 // The character that ends a command line handed off, as Enter types it.
 constexpr uint8_t kCarriageReturn = 13;
 
-// Clears the screen, stores every character of text with scan code 0, and sets LastKey to Esc.
+// Clears the screen and stores every character of text with scan code 0. Whoever hands off
+// ends the main loop by saying so to it.
 void HandOff(const Text& text);

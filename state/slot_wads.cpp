@@ -6,7 +6,6 @@
 #include "screen/file_exists.h"
 #include "screen/text_ops.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 
 namespace {
 

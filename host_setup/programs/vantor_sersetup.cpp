@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "host_setup/serial_game_start.h"
+#include "platform/base/text_string.h"
 #include "platform/dos_exec.h"
 #include "platform/program.h"
-#include "platform/base/text_string.h"
 
 int main(int argc, char** argv) {
   platform::StartProgram(argc, argv);

@@ -12,6 +12,7 @@
 #include "platform/base/text_string.h"
 #include "platform/drive/directory_watch.h"
 #include "platform/drive/dos_name.h"
+#include "platform/drive/drive_state.h"
 #include "platform/drive/host_errors.h"
 
 namespace dos {
@@ -49,29 +50,8 @@ namespace {
 constexpr time_t kTrustAfterSeconds = 2;
 constexpr size_t kCacheLimit = 64;
 
-struct DirectoryStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  timespec modified = {};
-  timespec changed = {};
-  bool operator==(const DirectoryStamp& o) const {
-    return device == o.device && inode == o.inode && SameTime(modified, o.modified) &&
-           SameTime(changed, o.changed);
-  }
-  static bool SameTime(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-  }
-};
-
-struct CachedListing {
-  DirectoryStamp stamp;
-  std::shared_ptr<const dos::DirectoryListing> listing;
-  bool watched = false;
-};
-
 std::unordered_map<std::string, CachedListing>& Cache() {
-  static std::unordered_map<std::string, CachedListing> cache;
-  return cache;
+  return Drive().listings;
 }
 
 void Drop(const std::string& hostDir) {
@@ -102,21 +82,18 @@ DirectoryStamp StampOf(const struct stat& st) {
   return {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
 }
 
-WallSeconds directoryClock = nullptr;
-
 }  // namespace
 
 bool DirectorySettled(const struct stat& st) {
-  const int64_t now = directoryClock != nullptr ? directoryClock() : time(nullptr);
+  const WallSeconds clock = Drive().clock;
+  const int64_t now = clock != nullptr ? clock() : time(nullptr);
   return now - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) >= kTrustAfterSeconds;
 }
 
 namespace {
 
-unsigned directoryReads = 0;
-
 std::vector<std::string> ReadHostNames(const std::string& hostDir, uint16_t& error) {
-  ++directoryReads;
+  ++Drive().directoryReads;
   std::vector<std::string> names;
   DIR* dir = opendir(hostDir.c_str());  // glibc opens it close-on-exec
   if (dir == nullptr) {
@@ -234,11 +211,11 @@ std::shared_ptr<const dos::DirectoryListing> KeptListing(const std::string& host
 }
 
 void SetDirectoryClock(WallSeconds clock) {
-  directoryClock = clock;
+  Drive().clock = clock;
 }
 
 unsigned DirectoryReads() {
-  return directoryReads;
+  return Drive().directoryReads;
 }
 
 std::shared_ptr<const dos::DirectoryListing> ListDirectory(const std::string& hostDir,

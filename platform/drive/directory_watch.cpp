@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+
+#include "platform/drive/drive_state.h"
 
 namespace platform::drive {
 namespace {
@@ -14,21 +15,14 @@ namespace {
 constexpr uint32_t kNameChanges =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
-struct Watcher {
-  int descriptor = -1;
-  // Paths by watch: two paths of one directory (through a symbolic link) share a watch.
-  std::unordered_map<int, std::vector<std::string>> paths;
-};
-
-Watcher& TheWatcher() {
-  static Watcher watcher;
-  return watcher;
+DirectoryWatcher& TheWatcher() {
+  return Drive().watcher;
 }
 
 }  // namespace
 
 bool WatchDirectory(const std::string& hostDir) {
-  Watcher& w = TheWatcher();
+  DirectoryWatcher& w = TheWatcher();
   if (w.descriptor < 0) w.descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (w.descriptor < 0) return false;
   int watch = inotify_add_watch(w.descriptor, hostDir.c_str(), kNameChanges | IN_ONLYDIR);
@@ -39,7 +33,7 @@ bool WatchDirectory(const std::string& hostDir) {
 }
 
 void UnwatchDirectory(const std::string& hostDir) {
-  Watcher& w = TheWatcher();
+  DirectoryWatcher& w = TheWatcher();
   for (auto it = w.paths.begin(); it != w.paths.end(); ++it) {
     if (std::erase(it->second, hostDir) == 0) continue;
     if (it->second.empty()) inotify_rm_watch(w.descriptor, it->first), w.paths.erase(it);
@@ -48,7 +42,7 @@ void UnwatchDirectory(const std::string& hostDir) {
 }
 
 DirectoryChanges TakeDirectoryChanges() {
-  Watcher& w = TheWatcher();
+  DirectoryWatcher& w = TheWatcher();
   DirectoryChanges out;
   if (w.descriptor < 0) return out;
   char buffer[4096];

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/drive/directory_listing.h"
+#include "platform/drive/drive_state.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_io.h"
 #include "platform/drive/host_path.h"
@@ -20,10 +21,8 @@ namespace {
 
 using namespace platform::drive;
 
-uint16_t lastResult = 0;
-
 void SetResult(uint16_t code) {
-  lastResult = code;
+  Drive().ioResult = code;
 }
 
 bool IsOwnerReadable(const struct stat& st) {
@@ -107,8 +106,8 @@ void Open(File& file, const Text& name, uint16_t recordSize, OpenMode mode) {
 }  // namespace
 
 uint16_t IoResult() {
-  uint16_t result = lastResult;
-  lastResult = 0;
+  uint16_t result = Drive().ioResult;
+  Drive().ioResult = 0;
   return result;
 }
 

@@ -8,18 +8,16 @@
 
 #include <limits>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
+#include "platform/drive/drive_state.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/wildcard.h"
-#include "platform/base/text_string.h"
 
 namespace platform::drive {
-namespace {
-uint16_t dosError = 0;
-}
 void SetDosError(uint16_t code) {
-  dosError = code;
+  Drive().dosError = code;
 }
 }  // namespace platform::drive
 
@@ -124,7 +122,7 @@ uint16_t OpenSearch(const Text& pattern, SearchRec& rec) {
 }  // namespace
 
 uint16_t DosError() {
-  return platform::drive::dosError;
+  return platform::drive::Drive().dosError;
 }
 
 void FindFirst(const Text& pattern, uint8_t attributeMask, SearchRec& rec) {

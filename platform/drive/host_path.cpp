@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
+#include "platform/drive/drive_state.h"
 #include "platform/drive/host_errors.h"
 #include "platform/drive/name_lookup.h"
-#include "platform/base/text_string.h"
 
 namespace platform::drive {
 namespace {
@@ -84,15 +85,8 @@ ResolvedPath ResolveHostAbsolute(const std::string& path) {
   return out;
 }
 
-struct Remembered {
-  std::string dosPath;  // upper case, without a trailing backslash
-  std::string hostPath;
-};
-
-// The directories a program was told (its current directory, the PATH entries), newest last.
-std::vector<Remembered>& RememberedDirectories() {
-  static std::vector<Remembered> remembered;
-  return remembered;
+std::vector<RememberedDirectory>& RememberedDirectories() {
+  return Drive().remembered;
 }
 
 constexpr size_t kRememberedLimit = 64;
@@ -106,8 +100,8 @@ bool IsUnder(std::string_view path, std::string_view top, std::string_view separ
 // path, and the rest of the path left to walk.
 bool StartFromRemembered(std::string_view& path, std::string& hostDir) {
   std::string upper = "C:" + UpperAscii(path);
-  const Remembered* best = nullptr;
-  for (const Remembered& r : RememberedDirectories())
+  const RememberedDirectory* best = nullptr;
+  for (const RememberedDirectory& r : RememberedDirectories())
     if (IsUnder(upper, r.dosPath, "\\/") &&
         (best == nullptr || r.dosPath.size() > best->dosPath.size()))
       best = &r;
@@ -118,9 +112,9 @@ bool StartFromRemembered(std::string_view& path, std::string& hostDir) {
 }
 
 // The remembered directory, the longest, that holds a host path; nullptr when none does.
-const Remembered* RememberedAbove(const std::string& hostPath) {
-  const Remembered* best = nullptr;
-  for (const Remembered& r : RememberedDirectories())
+const RememberedDirectory* RememberedAbove(const std::string& hostPath) {
+  const RememberedDirectory* best = nullptr;
+  for (const RememberedDirectory& r : RememberedDirectories())
     if (IsUnder(hostPath, r.hostPath, "/") &&
         (best == nullptr || r.hostPath.size() > best->hostPath.size()))
       best = &r;
@@ -167,7 +161,7 @@ std::string HostWorkingDirectory() {
 
 std::string DosPathOf(const std::string& hostPath) {
   // Under a directory a program was told, its text stays as told.
-  const Remembered* r = RememberedAbove(hostPath);
+  const RememberedDirectory* r = RememberedAbove(hostPath);
   std::string dos = r != nullptr ? r->dosPath : "C:";
   std::string dir = r != nullptr ? r->hostPath : "/";
   for (std::string_view component :
@@ -182,10 +176,11 @@ std::string DosPathOf(const std::string& hostPath) {
 void RememberDirectory(const std::string& dosPath, const std::string& hostPath) {
   std::string upper = UpperAscii(dosPath);
   if (upper.size() <= 3) return;  // the root has no alias to keep
-  std::vector<Remembered>& all = RememberedDirectories();
+  std::vector<RememberedDirectory>& all = RememberedDirectories();
   // A text or a directory told anew replaces what was told before.
-  std::erase_if(all,
-                [&](const Remembered& r) { return r.dosPath == upper || r.hostPath == hostPath; });
+  std::erase_if(all, [&](const RememberedDirectory& r) {
+    return r.dosPath == upper || r.hostPath == hostPath;
+  });
   if (all.size() == kRememberedLimit) all.erase(all.begin());
   all.push_back({upper, hostPath});
 }

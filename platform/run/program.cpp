@@ -9,33 +9,29 @@
 #include <initializer_list>
 
 #include "platform/bios.h"
-#include "platform/machine/device.h"
 #include "platform/dos_exec.h"
 #include "platform/dosbox/run_directory.h"
 #include "platform/exec/stale_channels.h"
+#include "platform/machine/device.h"
+#include "platform/run/run_state.h"
 #include "platform/spawn/command_tail.h"
 #include "platform/spawn/end_of_program.h"
-
-namespace {
-Text commandTail;
-sigset_t maskBeforeHold;
-}  // namespace
 
 namespace platform {
 
 void StartProgram(int argc, char** argv) {
-  commandTail = spawn::ProgramTail(environ, argc, argv);
+  run::Run().commandTail = spawn::ProgramTail(environ, argc, argv);
 }
 
 void HoldEndingSignals() {
   sigset_t ending;
   sigemptyset(&ending);
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
-  sigprocmask(SIG_BLOCK, &ending, &maskBeforeHold);
+  sigprocmask(SIG_BLOCK, &ending, &run::Run().maskBeforeHold);
 }
 
 void ReleaseEndingSignals() {
-  sigprocmask(SIG_SETMASK, &maskBeforeHold, nullptr);
+  sigprocmask(SIG_SETMASK, &run::Run().maskBeforeHold, nullptr);
 }
 
 void RemoveStaleRuns() {
@@ -56,13 +52,13 @@ void EndProgram(int exitCode) {
 namespace dos {
 
 const Text& CommandTail() {
-  return commandTail;
+  return platform::run::Run().commandTail;
 }
 unsigned ParamCount() {
-  return spawn::CountWords(commandTail);
+  return spawn::CountWords(platform::run::Run().commandTail);
 }
 Text ParamStr(unsigned index) {
-  return spawn::Word(commandTail, index);
+  return spawn::Word(platform::run::Run().commandTail, index);
 }
 
 }  // namespace dos

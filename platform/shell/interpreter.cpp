@@ -15,6 +15,7 @@
 #include "platform/shell/line_reader.h"
 #include "platform/shell/line_words.h"
 #include "platform/shell/prompt.h"
+#include "platform/shell/shell_state.h"
 #include "platform/shell/terminal_input.h"
 #include "platform/spawn/command_tail.h"
 
@@ -28,20 +29,12 @@ struct Step {
   std::string batch;
 };
 
-// ECHO at the prompt. A batch run has a state of its own, on at its start, as on DOS, so that a
-// batch file's ECHO OFF never hides the prompt after it.
-bool promptEcho = true;
-
-// The status of the last command: what its program exited with, 128 + n after signal n, the
-// refusal status when nothing could be run, 0 after a built-in.
-int lastStatus = 0;
-
 // As a host shell ends for a program it cannot find or start.
 constexpr int kRefusedStatus = 127;
 
 void RunFound(const FoundCommand& found, const Text& tail) {
   spawn::RunResult result = run::RunProgram(found.hostPath, tail);
-  lastStatus = result.dosError != 0 ? kRefusedStatus : result.exitCode & 0xFF;
+  Shell().lastStatus = result.dosError != 0 ? kRefusedStatus : result.exitCode & 0xFF;
 }
 
 struct Command {
@@ -82,7 +75,7 @@ bool IsEchoDot(const std::string& upper) {
 }
 
 Step Dispatch(const Text& line, bool& echo) {
-  lastStatus = 0;
+  Shell().lastStatus = 0;
   Command command = SplitCommand(line);
   std::string upper = UpperAscii(ToString(command.name));
   if (upper.empty() || upper == "REM" || upper == "C:") return {};
@@ -95,7 +88,8 @@ Step Dispatch(const Text& line, bool& echo) {
   if (IsGluedChangeDirectory(upper))
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};
   auto found = FindCommand(command.name);
-  if (!found) return lastStatus = kRefusedStatus, output::Say("Bad command or file name\n"), Step{};
+  if (!found)
+    return Shell().lastStatus = kRefusedStatus, output::Say("Bad command or file name\n"), Step{};
   if (found->batch) return {false, found->hostPath};
   RunFound(*found, command.tail);
   DiscardTerminalInput();
@@ -128,7 +122,8 @@ Step RunBatchLine(const Text& line, bool& echo) {
 
 Step RunBatchFile(const std::string& hostPath, bool& echo) {
   int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return lastStatus = kRefusedStatus, output::Say("Batch file missing\n"), Step{};
+  if (fd < 0)
+    return Shell().lastStatus = kRefusedStatus, output::Say("Batch file missing\n"), Step{};
   LineReader reader(fd, 4096);
   Text line;
   Step step;
@@ -141,18 +136,18 @@ Step RunBatchFile(const std::string& hostPath, bool& echo) {
 }  // namespace
 
 Outcome RunLine(const Text& line) {
-  Step step = Dispatch(line, promptEcho);
+  Step step = Dispatch(line, Shell().promptEcho);
   bool batchEcho = true;
   while (!step.exit && !step.batch.empty()) step = RunBatchFile(step.batch, batchEcho);
   return step.exit ? Outcome::kExit : Outcome::kContinue;
 }
 
 int LastStatus() {
-  return lastStatus;
+  return Shell().lastStatus;
 }
 
 bool PromptEchoes() {
-  return promptEcho;
+  return Shell().promptEcho;
 }
 
 }  // namespace platform::shell

@@ -2,19 +2,14 @@
 
 #include "platform/dos_files.h"
 #include "platform/output/standard_output.h"
+#include "platform/shell/shell_state.h"
 
 namespace platform::shell {
-namespace {
-
-bool toldTooLong = false;
-
-}  // namespace
-
 void ShowPrompt() {
   Text directory = dos::CurrentDirectory();
-  if (directory.empty() && !toldTooLong && dos::CurrentDirectoryTooLong()) {
+  if (directory.empty() && !Shell().toldTooLong && dos::CurrentDirectoryTooLong()) {
     output::Say("The current directory's name is longer than 79 characters.\n");
-    toldTooLong = true;
+    Shell().toldTooLong = true;
   }
   output::SayShown(directory + ">");
 }

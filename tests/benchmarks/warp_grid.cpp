@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/device.h"
-#include "platform/dos_files.h"
 #include "platform/headless/headless_device.h"
+#include "platform/machine/device.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "tests/support/wad_bytes.h"
 
 namespace {
@@ -64,7 +62,6 @@ void BM_WarpGridOpenedAndLeft(benchmark::State& state) {
   platform::InstallDevice(&device);
   ResetFrontEndState();
   ConfigDefaults(Config);
-  GameDirectory = dos::CurrentDirectory() + "\\";
   Game = {true, 3, "DOOM2.WAD"};
   for (int n = 1; n <= state.range(0); ++n)
     SlotTexts[n] = Text(("BIG" + std::to_string(n) + ".WAD").c_str());

@@ -4,6 +4,7 @@
 
 #include "frontend/start_up.h"
 #include "platform/bios.h"
+#include "screen/screen_state.h"
 #include "state/front_end_state.h"
 #include "stub/stored_field.h"
 
@@ -51,6 +52,7 @@ GameDirectoryTest::GameDirectoryTest() {
 bool GameDirectoryTest::Start(uint8_t rows) {
   machine.reset();
   machine = std::make_unique<testing_support::HeadlessMachine>(rows);
+  ResetScreenState();
   ResetFrontEndState();
   return StartUp();
 }

@@ -61,10 +61,11 @@ class MainLoopTest : public GameDirectoryTest {
     WriteWad("BETA.WAD", 1024);
     ASSERT_TRUE(Start());
   }
-  // Runs the loop over the typed keys; it must end by itself.
+  // Runs the loop over the typed keys; it must end by itself with the last of them, as a loop
+  // that went on would read past the script.
   void Run() {
     MainLoop();
-    EXPECT_EQ(LastKey, 27);
+    EXPECT_TRUE(keys().ScriptDone());
   }
 };
 
@@ -122,13 +123,17 @@ TEST_F(MainLoopTest, EachEndingKeyHandsOffItsCommandAndEndsTheLoop) {
 
 TEST_F(MainLoopTest, LowerCaseLettersActAsUpperCaseAndLastKeyStaysRaw) {
   StartMainLoop();
-  HandleKey(' ');
+  EXPECT_TRUE(HandleKey(' '));
   EXPECT_EQ(ToString(SlotTexts[1]), "ALPHA.WAD");
-  HandleKey('c');
+  EXPECT_TRUE(HandleKey('c'));
   EXPECT_EQ(ToString(SlotTexts[1]), "");
   EXPECT_EQ(LastKey, 'c');
-  HandleKey('x');
+  EXPECT_TRUE(HandleKey('x'));
   EXPECT_EQ(LastKey, 'x');
+  EXPECT_FALSE(HandleKey(27));
+  EXPECT_EQ(LastKey, 27);
+  EXPECT_FALSE(HandleKey('s'));
+  EXPECT_EQ(LastKey, 's') << "a hand-off leaves the key as read";
 }
 
 TEST_F(MainLoopTest, CursorKeysMoveTheSelectionAndTheSlot) {

@@ -12,7 +12,7 @@
 #include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "state/game_state.h"
+#include "state/front_end_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 

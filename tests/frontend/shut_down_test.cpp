@@ -7,10 +7,10 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "platform/bios.h"
 #include "platform/base/text_string.h"
+#include "platform/bios.h"
 #include "state/config_record.h"
-#include "state/game_state.h"
+#include "state/front_end_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"
 

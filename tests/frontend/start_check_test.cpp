@@ -45,7 +45,8 @@ class StartCheckTest : public GameDirectoryTest {
     Config.Normal.WarpEpisode = c.warpColumn, Config.Normal.WarpLevel = c.warpRow;
     StartMainLoop();
   }
-  // Presses key, and answer when a box is to be expected; returns the box's problem lines.
+  // Presses key, and answer when a box is to be expected; returns the box's problem lines and
+  // leaves in loopEnded whether the key ended the main loop.
   std::vector<std::string> Press(char key, bool boxExpected, char answer) {
     std::vector<std::string> lines;
     keys().Type(std::string(1, key));
@@ -58,9 +59,10 @@ class StartCheckTest : public GameDirectoryTest {
       });
       keys().Type(std::string(1, answer));
     }
-    MainLoopStep();
+    loopEnded = !MainLoopStep();
     return lines;
   }
+  bool loopEnded = false;
 };
 
 std::string RunCommand() {
@@ -124,7 +126,7 @@ TEST_F(StartCheckTest, ProblemsAreListedBeforeAStartAndEnterStartsAnyway) {
         const std::vector<uint8_t> before = testing_support::VisiblePage();
         EXPECT_EQ(Press(key, !problems.empty(), answer), problems);
         const bool started = problems.empty() || answer == '\r';
-        EXPECT_EQ(LastKey == 27, started);
+        EXPECT_EQ(loopEnded, started);
         EXPECT_EQ(TakeHandedOffCharacters(), started ? today : "");
         if (!started) {
           EXPECT_EQ(testing_support::VisiblePage(), before) << "as it was";
@@ -153,10 +155,10 @@ TEST_F(StartCheckTest, TheNetworkEditorsRunLooksAtTheSlotsOnly) {
         });
         keys().Type(std::string(1, answer));
       }
-      MainLoopStep();
+      const bool loopWentOn = MainLoopStep();
       EXPECT_EQ(asked, c->onT);
       const bool started = !c->onT || answer == '\r';
-      EXPECT_EQ(LastKey == 27, started);
+      EXPECT_EQ(!loopWentOn, started);
       EXPECT_EQ(TakeHandedOffCharacters(), started ? "vantorB.bat\r" : "");
     }
   }

@@ -7,8 +7,7 @@
 #include <cstdlib>
 
 #include "state/config_record.h"
-#include "state/game_state.h"
-#include "platform/dos_files.h"
+#include "state/front_end_state.h"
 #include "tests/fuzz/scratch_files.h"
 
 namespace {
@@ -16,11 +15,7 @@ namespace {
 using fuzz::Bytes;
 
 void EnterGameDirectory() {
-  if (!fuzz::EnterScratchDirectory("vantor-fuzz-config")) return;
-  GameDirectory = dos::CurrentDirectory();
-  if (GameDirectory.size() == 0 || GameDirectory[GameDirectory.size() - 1] != '\\') {
-    GameDirectory = GameDirectory + "\\";
-  }
+  if (fuzz::EnterScratchDirectory("vantor-fuzz-config")) ResetFrontEndState();
 }
 
 Bytes DefaultBytes() {

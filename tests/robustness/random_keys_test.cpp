@@ -14,6 +14,7 @@
 #include "platform/dos_env.h"
 #include "platform/headless/headless_device.h"
 #include "platform/scan_codes.h"
+#include "screen/screen_state.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "stub/stored_field.h"
@@ -95,6 +96,7 @@ void RunFrontEnd(platform::HeadlessDevice& device, std::mt19937& random) {
   const bool viewer = ViewerReachable();
   for (unsigned i = 0; i < kKeysPerSession; ++i) device.Key(RandomKey(random, viewer));
   for (unsigned i = 0; i < kClosingEscapes; ++i) device.Key(kEsc);
+  ResetScreenState();
   ResetFrontEndState();
   if (!StartUp()) return;
   StartMainLoop();

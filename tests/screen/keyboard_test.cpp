@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/bios.h"
-#include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "tests/support/toolkit_machine.h"
 
 namespace {

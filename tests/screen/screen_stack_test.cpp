@@ -11,6 +11,7 @@
 #include "platform/machine/heap.h"
 #include "screen/boxes.h"
 #include "screen/colour_text.h"
+#include "screen/screen_state.h"
 #include "screen/window_state.h"
 #include "tests/support/screen_rows.h"
 #include "tests/support/toolkit_machine.h"

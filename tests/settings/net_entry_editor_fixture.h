@@ -11,6 +11,7 @@
 #include "settings/net_summary.h"
 #include "state/front_end_state.h"
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace settings_testing {
 
@@ -27,7 +28,10 @@ class NetEntryEditorTest : public SettingsTest {
  protected:
   void SetUp() override {
     SettingsTest::SetUp();
-    for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, 15);
+    for (uint8_t n = 5; n >= 1; --n) {
+      MarkNetEntry(n);
+      NetEntrySummary(n, 15);
+    }
   }
   // Keys as letters: d Down, u Up, e Enter, s Space, x Esc, p a pause; others typed.
   void Script(const char* keys) {
@@ -62,14 +66,21 @@ class NetEntryEditorTest : public SettingsTest {
       colours = AttributeRows(area, kEditorColours);
     });
   }
-  // Opens the editor of entry n over the script, which must be read to its end; LastKey holds
-  // the digit, as the main loop leaves it.
-  void RunEditor(char n = '1') {
-    LastKey = static_cast<uint8_t>(n);
-    NetEntryEditor(static_cast<uint8_t>(n - '0'));
+  // Opens the editor of entry n over the script, which must be read to its end; returns whether
+  // it handed a serial game off.
+  bool RunEditor(char n = '1') {
+    const bool handedOff = NetEntryEditor(static_cast<uint8_t>(n - '0'));
     EXPECT_TRUE(keys_().ScriptDone());
+    return handedOff;
   }
   platform::HeadlessDevice& keys_() { return keys(); }
+};
+
+// The editor in a game directory of its own, where R can write the batch file.
+class NetEntryEditorRunTest : public NetEntryEditorTest {
+ protected:
+  testing_support::TempDir dir;
+  testing_support::ScopedCurrentDirectory inDir{dir.path()};
 };
 
 }  // namespace settings_testing

@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
 #include "platform/base/text_string.h"
 #include "screen/screen_stack.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"
-#include "tests/support/temp_dir.h"
 
 namespace settings_testing {
 namespace {
@@ -99,20 +96,16 @@ TEST(NetEntryEditorFiftyRowsTest, TheValueIsDrawnInTheEditorAfterAnOffScreenRest
   RestoreScreen(1);
 }
 
-TEST_F(NetEntryEditorTest, RWithAnUnwritableDirectorySaysSoAndClosesAsEscDoes) {
-  testing_support::TempDir dir;
-  testing_support::ScopedCurrentDirectory inDir(dir.path());
-  GameDirectory = dos::CurrentDirectory() + "\\";
+TEST_F(NetEntryEditorRunTest, RWithAnUnwritableDirectorySaysSoAndClosesAsEscDoes) {
   ::chmod(dir.path().c_str(), 0555);
   const std::vector<uint8_t> before = VisiblePage();
   std::vector<std::string> box;
   Script("ddeR");  // DeathMatch on, then run
   keys().Pause([&] { box = TextRows({11, 9, 69, 9}); });
   Script("x");
-  RunEditor('4');
+  EXPECT_FALSE(RunEditor('4'));
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(box[0], Filled("     Sorry!  The batch file could not be written:", 59));
-  EXPECT_EQ(LastKey, '4');
   EXPECT_TRUE(bios::KeyBuffer().Empty());
   EXPECT_EQ(Config.NetEntries[3].DeathMatch, 1);
   EXPECT_EQ(TextRows({56, 21, 80, 21})[0], "─>....P:1 B:14.4K DM ANS ");
@@ -121,10 +114,7 @@ TEST_F(NetEntryEditorTest, RWithAnUnwritableDirectorySaysSoAndClosesAsEscDoes) {
 
 // An arrow key is one keystroke: the half that the box would leave behind must not be typed
 // into the next field edited.
-TEST_F(NetEntryEditorTest, AnArrowKeyAtTheSorryBoxLeavesNothingForTheNextEdit) {
-  testing_support::TempDir dir;
-  testing_support::ScopedCurrentDirectory inDir(dir.path());
-  GameDirectory = dos::CurrentDirectory() + "\\";
+TEST_F(NetEntryEditorRunTest, AnArrowKeyAtTheSorryBoxLeavesNothingForTheNextEdit) {
   ::chmod(dir.path().c_str(), 0555);
   Script("R");
   keys().Extended(ExtendedKey::kDown);

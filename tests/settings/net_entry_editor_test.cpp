@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
 #include "platform/scan_codes.h"
 #include "screen/screen_stack.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
 #include "tests/settings/net_entry_editor_fixture.h"
-#include "tests/support/temp_dir.h"
 
 namespace settings_testing {
 namespace {
@@ -167,25 +165,14 @@ TEST_F(NetEntryEditorTest, SkillAndEpisodeZeroBecomeOneAsSoonAsTheEditorOpens) {
   EXPECT_EQ(Config.NetEntries[4].Episode, 1);
 }
 
-class NetEntryEditorRunTest : public NetEntryEditorTest {
- protected:
-  void SetUp() override {
-    NetEntryEditorTest::SetUp();
-    GameDirectory = dos::CurrentDirectory() + "\\";
-  }
-  testing_support::TempDir dir;
-  testing_support::ScopedCurrentDirectory inDir{dir.path()};
-};
-
 TEST_F(NetEntryEditorRunTest, RAndLowerCaseRHandOffTheBatchFileOfTheEntry) {
   for (const char* key : {"R", "r"}) {
     Config.NetEntries[1].ComPort = 2;
     Script(key);
-    RunEditor('2');
+    EXPECT_TRUE(RunEditor('2')) << key;
     std::string handedOff;
     while (!bios::KeyBuffer().Empty()) handedOff += static_cast<char>(bios::KeyBuffer().Take());
     EXPECT_EQ(handedOff, "vantorB.bat\r") << key;
-    EXPECT_EQ(LastKey, 27) << key;
     EXPECT_EQ(dir.Read("vantorB.bat"), "SerSetUp -14400 -Com2 -SkiLL 1 -EPiSodE 1 -AnsWer") << key;
   }
 }
@@ -194,9 +181,7 @@ TEST_F(NetEntryEditorRunTest, OtherLettersDoNothing) {
   Script("xQ");
   keys().Type("tTaz");
   Script("x");
-  LastKey = '1';
-  NetEntryEditor(1);
-  EXPECT_EQ(LastKey, '1');
+  EXPECT_FALSE(NetEntryEditor(1));
   EXPECT_TRUE(bios::KeyBuffer().Empty());
   EXPECT_FALSE(dir.Exists("vantorB.bat"));
 }

@@ -14,9 +14,13 @@ const testing_support::AttributeLegend kColours = {
 
 class NetEntrySummaryTest : public SettingsTest {
  protected:
-  // As the main loop starts: entries 5 down to 1 in white.
+  // As the main loop starts: entries 5 down to 1 in white, each marked in turn.
   static void DrawAllSummaries() {
-    for (uint8_t n = 5; n >= 1; --n) NetEntrySummary(n, 15);
+    for (uint8_t n = 5; n >= 1; --n) MarkAndDraw(n, 15);
+  }
+  static void MarkAndDraw(uint8_t entry, uint8_t colour) {
+    MarkNetEntry(entry);
+    NetEntrySummary(entry, colour);
   }
 };
 
@@ -43,7 +47,7 @@ TEST_F(NetEntrySummaryTest, AFullSummaryIsNotFollowedByAClear) {
   NetEntry& entry = Config.NetEntries[3];
   entry.ComPort = 4, entry.BaudRate = 1152, entry.DeathMatch = 1, entry.CallPlayer = 1;
   SetPhoneNumber(entry, "5551234");
-  NetEntrySummary(4, 14);
+  MarkAndDraw(4, 14);
   EXPECT_EQ(TextRows({55, 21, 80, 21})[0], ".─>....P:4 B:115.2K DM DT.");
   EXPECT_EQ(AttributeRows({55, 21, 80, 21}, kColours)[0], ".mm....yyyyyyyyyyyyyyyyyy.");
 }
@@ -53,7 +57,7 @@ TEST_F(NetEntrySummaryTest, TheMarkerMovesToTheNewEntryAndTheCallersWindowStays)
   crt::Window(3, 4, 40, 12);
   crt::GotoXY(5, 6);
   crt::SetTextAttr(0x2A);
-  NetEntrySummary(3, 14);
+  MarkAndDraw(3, 14);
   EXPECT_EQ(CurrentNetEntry, 3);
   EXPECT_EQ(TextRows({55, 18, 58, 20}), (std::vector<std::string>{".  .", ".  .", ".─>."}));
   EXPECT_EQ(AttributeRows({62, 20, 80, 20}, kColours)[0], "yyyyyyyyyyyyyyyyyyy");
@@ -76,12 +80,22 @@ TEST_F(NetEntrySummaryTest, ControlBytesOfAStoredNumberAreDrawnInsideTheLine) {
             std::string("P:1 B:14.4K DT \x07\x08\x0A"));
 }
 
+// Only marking moves the marker: a summary drawn in another colour leaves it and the current
+// entry where they were.
+TEST_F(NetEntrySummaryTest, DrawingASummaryLeavesTheMarkerWhereItWas) {
+  DrawAllSummaries();
+  NetEntrySummary(4, 14);
+  EXPECT_EQ(CurrentNetEntry, 1);
+  EXPECT_EQ(TextRows({56, 18, 57, 22}), (std::vector<std::string>{"─>", "  ", "  ", "  ", "  "}));
+  EXPECT_EQ(AttributeRows({62, 21, 80, 21}, kColours)[0], "yyyyyyyyyyyyyyyyyyy");
+}
+
 // The digit's code is no entry number either.
 TEST_F(NetEntrySummaryTest, ANumberThatIsNoEntryDrawsNothing) {
   DrawAllSummaries();
   const std::vector<uint8_t> before = VisiblePage();
   for (uint8_t number : {uint8_t{0}, uint8_t{6}, uint8_t{'1'}, uint8_t{255}}) {
-    NetEntrySummary(number, 15);
+    MarkAndDraw(number, 15);
     EXPECT_EQ(ChangedOutside(before, {}), std::vector<std::string>{}) << "number " << int{number};
     EXPECT_EQ(CurrentNetEntry, 1) << "number " << int{number};
   }

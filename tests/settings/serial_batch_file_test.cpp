@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "frontend/main_loop.h"
-#include "platform/dos_files.h"
 #include "platform/base/text_string.h"
 #include "settings/net_summary.h"
 #include "settings/serial_batch.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "tests/settings/settings_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,11 +20,6 @@ namespace fs = std::filesystem;
 
 class SerialBatchFileTest : public SettingsTest {
  protected:
-  void SetUp() override {
-    SettingsTest::SetUp();
-    GameDirectory = dos::CurrentDirectory() + "\\";
-  }
-
   // The one file of the directory, which must be the batch file.
   std::string BatchFileBytes() const {
     std::vector<fs::path> files(fs::directory_iterator(dir.path()), {});
@@ -51,7 +44,7 @@ class SerialBatchFileTest : public SettingsTest {
 };
 
 TEST_F(SerialBatchFileTest, TheDefaultEntryGivesItsLineWithNoLineEnd) {
-  EXPECT_EQ(ToString(WriteSerialBatch()), "vantorB.bat\r");
+  EXPECT_EQ(ToString(WriteSerialBatch(Config.NetEntries[0])), "vantorB.bat\r");
   EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
 }
 
@@ -71,7 +64,7 @@ TEST_F(SerialBatchFileTest, ALinkAsTheBatchFileIsReplacedAndItsTargetLeftAlone) 
       fs::create_hard_link(target, dir.path() / "vantorB.bat");
     else
       fs::create_symlink(target, dir.path() / "vantorB.bat");
-    EXPECT_EQ(ToString(WriteSerialBatch()), "vantorB.bat\r");
+    EXPECT_EQ(ToString(WriteSerialBatch(Config.NetEntries[0])), "vantorB.bat\r");
     EXPECT_FALSE(fs::is_symlink(dir.path() / "vantorB.bat"));
     EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
     if (kind == Kind::kDanglingLink)
@@ -81,41 +74,43 @@ TEST_F(SerialBatchFileTest, ALinkAsTheBatchFileIsReplacedAndItsTargetLeftAlone) 
   }
 }
 
-TEST_F(SerialBatchFileTest, TheFileIsWrittenForTheCurrentEntryAndReplacesAnOlderOne) {
+TEST_F(SerialBatchFileTest, TheFileIsWrittenForTheEntryGivenAndReplacesAnOlderOne) {
   dir.Write("vantorB.bat", std::string(300, 'x'));
   NetEntry& entry = Config.NetEntries[2];
   entry.BaudRate = 96, entry.ComPort = 2, entry.Skill = 4, entry.Episode = 3;
   entry.Respawn = 1, entry.DeathMatch = 1, entry.CallPlayer = 1;
   SetPhoneNumber(entry, "555 12 34");
-  CurrentNetEntry = 3;
-  EXPECT_EQ(ToString(WriteSerialBatch()), "vantorB.bat\r");
+  EXPECT_EQ(ToString(WriteSerialBatch(entry)), "vantorB.bat\r");
   EXPECT_EQ(BatchFileBytes(),
             "SerSetUp -9600 -Com2 -SkiLL 4 -EPiSodE 3 -ReSpaWn -DeathMaTcH -DiaL 5551234");
 }
 
 TEST_F(SerialBatchFileTest, ASecondCallLeavesOnlyTheSecondLine) {
   Config.NetEntries[4].BaudRate = 1152;
-  CurrentNetEntry = 5;
-  WriteSerialBatch();
-  CurrentNetEntry = 1;
-  WriteSerialBatch();
+  WriteSerialBatch(Config.NetEntries[4]);
+  WriteSerialBatch(Config.NetEntries[0]);
   EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
 }
 
 TEST_F(SerialBatchFileTest, StartingHandsOffTheNameAndACarriageReturn) {
-  EXPECT_TRUE(StartSerialGame());
+  EXPECT_TRUE(StartSerialGame(Config.NetEntries[0]));
   EXPECT_EQ(WaitingKeystrokes(), "vantorB.bat\r");
-  EXPECT_EQ(LastKey, 27);
 }
 
-TEST_F(SerialBatchFileTest, TheMainScreensTKeyStartsTheCurrentEntry) {
-  Config.NetEntries[1].ComPort = 3;
-  StartMainLoop();
-  NetEntrySummary(2, 15);
-  HandleKey('t');
-  EXPECT_EQ(WaitingKeystrokes(), "vantorB.bat\r");
-  EXPECT_EQ(LastKey, 27);
-  EXPECT_EQ(BatchFileBytes(), "SerSetUp -14400 -Com3 -SkiLL 1 -EPiSodE 1 -AnsWer");
+// Before the main loop has marked an entry, T starts entry 1.
+TEST_F(SerialBatchFileTest, TheMainScreensTKeyStartsTheMarkedEntryAndEndsTheLoop) {
+  for (uint8_t marked : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
+    SCOPED_TRACE(int{marked});
+    ResetFrontEndState();
+    ConfigDefaults(Config);
+    Config.NetEntries[1].ComPort = 3;
+    if (marked != 0) StartMainLoop();
+    MarkNetEntry(marked);
+    EXPECT_FALSE(HandleKey('t'));
+    EXPECT_EQ(WaitingKeystrokes(), "vantorB.bat\r");
+    EXPECT_EQ(BatchFileBytes(), marked == 2 ? "SerSetUp -14400 -Com3 -SkiLL 1 -EPiSodE 1 -AnsWer"
+                                            : "SerSetUp -14400 -Com1 -SkiLL 1 -EPiSodE 1 -AnsWer");
+  }
 }
 
 // Handing off the name of a file that is not there would run a missing or stale batch file.
@@ -129,7 +124,7 @@ TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff
     colours = AttributeRows({11, 9, 69, 12}, {{'k', 0xF0}, {'p', 0xF5}});
   });
   keys().Type("x");
-  EXPECT_FALSE(StartSerialGame());
+  EXPECT_FALSE(StartSerialGame(Config.NetEntries[0]));
   ::chmod(dir.path().c_str(), 0755);
 
   auto line = [](const std::string& text) { return "│" + Filled(text, 59) + "│"; };
@@ -148,7 +143,6 @@ TEST_F(SerialBatchFileTest, AnUnwritableDirectoryIsReportedAndNothingIsHandedOff
   EXPECT_EQ(colours[3].substr(0, 35), std::string(35, 'p'));
   EXPECT_EQ(colours[0].substr(0, 49), std::string(49, 'k'));
   EXPECT_EQ(WaitingKeystrokes(), "");
-  EXPECT_EQ(LastKey, 0);
   EXPECT_EQ(VisiblePage(), before);
   EXPECT_TRUE(keys().ScriptDone());
 }

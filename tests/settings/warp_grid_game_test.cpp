@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
 #include "platform/scan_codes.h"
 #include "settings/warp_grid.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "tests/settings/settings_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wad_bytes.h"
@@ -22,10 +20,6 @@ using testing_support::WadBytes;
 
 class WarpGridGameTest : public SettingsTest {
  protected:
-  void SetUp() override {
-    SettingsTest::SetUp();
-    GameDirectory = dos::CurrentDirectory() + "\\";
-  }
   void Slot(uint8_t n, const char* name, const std::string& bytes) {
     SlotTexts[n] = name;
     dir.Write(name, bytes);

@@ -15,7 +15,6 @@
 #include "platform/dos_files.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
-#include "state/game_state.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -44,11 +43,7 @@ std::string RandomBytes(unsigned count, unsigned seed) {
 
 class ConfigFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameDirectory = dos::CurrentDirectory();
-    GameDirectory.Append('\\');
-    Config = ConfigRecord{};
-  }
+  void SetUp() override { ResetFrontEndState(); }
   std::string FileBytes() const { return dir.Read("VANTOR.CFG"); }
 
   TempDir dir;

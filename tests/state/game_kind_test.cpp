@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_files.h"
 #include "platform/base/text_string.h"
+#include "platform/dos_files.h"
 #include "state/warp_target.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wad_bytes.h"

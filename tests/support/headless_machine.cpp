@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/drive/drive_state.h"
+#include "platform/run/run_state.h"
+#include "platform/shell/shell_state.h"
+
 namespace testing_support {
 namespace {
 
@@ -11,7 +15,11 @@ void FailTest(const char* message) {
 
 }  // namespace
 
+// Every test starts on a machine as at program start, whatever the test before it left.
 HeadlessMachine::HeadlessMachine(uint8_t rows) : device_(rows) {
+  platform::drive::ResetDriveState();
+  platform::run::ResetRunState();
+  platform::shell::ResetShellState();
   platform::SetScriptExhaustedHandler(FailTest);
   platform::InstallDevice(&device_);
 }

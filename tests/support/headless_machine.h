@@ -1,7 +1,8 @@
 #pragma once
-// A test's own machine: installs the headless device with the given rows (which resets video
-// memory, console, keyboard buffer and heap) and closes it at the end of the test. A program
-// that waits for a key past the end of the script fails the test and gets Esc.
+// A test's own machine: resets the drive's, the run's and the shell's records, installs the
+// headless device with the given rows (which resets video memory, console, keyboard buffer and
+// heap) and closes it at the end of the test. A program that waits for a key past the end of
+// the script fails the test and gets Esc.
 #include <cstdint>
 
 #include "platform/headless/headless_device.h"

@@ -1,11 +1,11 @@
 #pragma once
-// A headless machine with the screen toolkit started as a program starts it, and ScreenRows set
-// to the device's rows as the front-end's start-up sets it. Header-only, so that the support
-// library needs nothing above the platform.
+// A headless machine with a fresh screen state, the toolkit started as a program starts it, and
+// ScreenRows set to the device's rows as the front-end's start-up sets it. Header-only, so that the
+// support library needs nothing above the platform.
 #include <gtest/gtest.h>
 
 #include "screen/keyboard.h"
-#include "screen/screen_stack.h"
+#include "screen/screen_state.h"
 #include "tests/support/headless_machine.h"
 
 namespace testing_support {
@@ -13,6 +13,7 @@ namespace testing_support {
 class ToolkitMachine : public HeadlessMachine {
  public:
   explicit ToolkitMachine(uint8_t rows = 25) : HeadlessMachine(rows) {
+    ResetScreenState();
     InitScreenToolkit();
     ScreenRows = rows;
   }

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <set>
 
+#include "platform/dos_files.h"
 #include "platform/dos_find.h"
 #include "platform/drive/directory_listing.h"
+#include "platform/drive/drive_state.h"
 #include "tests/platform/drive/drive_fixture.h"
 
 namespace drive_tests {
@@ -133,7 +135,7 @@ size_t KernelWatches() {
 TEST_F(FindTest, ASettledDirectoryIsReadAgainWhenItChanges) {
   platform::drive::SetDirectoryClock([] { return static_cast<int64_t>(time(nullptr)) + 3; });
   struct ClockBack {
-    ~ClockBack() { platform::drive::SetDirectoryClock(nullptr); }
+    ~ClockBack() { platform::drive::ResetDriveState(); }
   } clockBack;
   struct Step {
     const char* what;
@@ -158,6 +160,25 @@ TEST_F(FindTest, ASettledDirectoryIsReadAgainWhenItChanges) {
     EXPECT_EQ(platform::drive::DirectoryReads(), before + 1) << step.what;
     EXPECT_EQ(KernelWatches(), watchesBefore) << step.what;  // kept by its times alone
   }
+}
+
+// A reset is the drive as at program start: no snapshot, no watch, no result waiting, the host's
+// clock, so the next search reads the directory afresh.
+TEST_F(FindTest, AResetForgetsSnapshotsWatchesAndWaitingResults) {
+  Touch("first.wad");
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  EXPECT_GT(KernelWatches(), 0u) << "a directory read just after its change is watched";
+  dos::SearchRec rec;
+  dos::FindFirst("NOSUCH\\*.*", dos::kAnyFile, rec);
+  dos::File missing;
+  dos::Reset(missing, "MISSING.TXT", 1);
+  platform::drive::ResetDriveState();
+  EXPECT_EQ(dos::IoResult(), 0);
+  EXPECT_EQ(dos::DosError(), 0);
+  EXPECT_EQ(KernelWatches(), 0u);
+  EXPECT_EQ(platform::drive::DirectoryReads(), 0u);
+  EXPECT_EQ(FindAll("*.WAD", 0), (Names{"FIRST.WAD"}));
+  EXPECT_EQ(platform::drive::DirectoryReads(), 1u);
 }
 
 // Within the file system's clock tick of a change the directory's times cannot tell the next

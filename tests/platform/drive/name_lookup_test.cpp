@@ -11,6 +11,7 @@
 #include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
+#include "platform/drive/drive_state.h"
 #include "tests/platform/drive/drive_fixture.h"
 #include "tests/support/birth_time.h"
 
@@ -240,7 +241,7 @@ TEST_F(NameLookupTest, AnAliasedDirectoryUnderALargeParentIsNamedOnce) {
   struct Restore {
     ~Restore() {
       unsetenv("TMPDIR");
-      platform::drive::SetDirectoryClock(nullptr);
+      platform::drive::ResetDriveState();
     }
   } restore;
   AddWads(4000, "");

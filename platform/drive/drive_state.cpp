@@ -1,0 +1,17 @@
+#include "platform/drive/drive_state.h"
+
+#include <unistd.h>
+
+namespace platform::drive {
+
+DriveState& Drive() {
+  static DriveState state;
+  return state;
+}
+
+void ResetDriveState() {
+  if (Drive().watcher.descriptor >= 0) close(Drive().watcher.descriptor);
+  Drive() = DriveState{};
+}
+
+}  // namespace platform::drive

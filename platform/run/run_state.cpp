@@ -1,0 +1,14 @@
+#include "platform/run/run_state.h"
+
+namespace platform::run {
+
+RunState& Run() {
+  static RunState state;
+  return state;
+}
+
+void ResetRunState() {
+  Run() = RunState{};
+}
+
+}  // namespace platform::run

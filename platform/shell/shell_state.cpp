@@ -1,0 +1,14 @@
+#include "platform/shell/shell_state.h"
+
+namespace platform::shell {
+
+ShellState& Shell() {
+  static ShellState state;
+  return state;
+}
+
+void ResetShellState() {
+  Shell() = ShellState{};
+}
+
+}  // namespace platform::shell

@@ -1,0 +1,15 @@
+#include "screen/screen_state.h"
+
+namespace {
+ScreenState state;
+}  // namespace
+
+ScreenState& CurrentScreenState() {
+  return state;
+}
+
+void ResetScreenState() {
+  state = ScreenState{};
+}
+
+uint8_t& ScreenRows = state.rows;
