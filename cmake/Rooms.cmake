@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The rooms of platform/: a room is a folder and a library, platform_<room>, linked to the rooms
 # it names. The public service headers at platform/'s top each belong to the room that defines
 # them (vantor_room_headers below). Every include of a platform header must point to the room

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The WAD catalogue of the game directory: filled once at start, drawn in the catalogue window,
 // scrolled with the highlight, and the line that matches the current slot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The two words a Linux user tries first on any program. Every other command line is ignored:
 // the front-end takes nothing from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The key loop of the main screen and the command lines it hands off.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The "I" key: the highlighted PWAD's information file shown by LIST.COM, or a message box that
 // says what is missing.

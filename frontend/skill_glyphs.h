@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The character shapes that draw the fifth skill's name as a dripping "Nightmare".
 void LoadSkillGlyphs();

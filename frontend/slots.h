@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The nine PWAD slots on the main screen: the current slot's marker, assigning and clearing.
 // The names in the nine slots, each in its cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The front-end's first and last steps: the game directory, the configuration, the screen, the
 // stub check and its slots at the start; the user's screen, the banner, the slots and the

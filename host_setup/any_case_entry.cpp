@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "host_setup/any_case_entry.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Finding a file of the game directory by a name in any letter case, as the platform's DOS names
 // settle a clash: the spelling asked for, then the upper- and the lower-case one, then the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What vantor-engine starts: the host program that DOOM_O.EXE or SETUP.EXE names, with the game
 // directory's IWAD and, for an engine, the DEHACKED patches players expect to apply.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The host engines a game directory can be set up for, and what each of them offers.
 #include <string_view>

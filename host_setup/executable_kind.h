@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a program file in the game directory is, told from its first bytes.
 #include <filesystem>

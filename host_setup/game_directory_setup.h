@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // vantor-setup: makes a host directory a game directory of the front-end. The launcher stub
 // becomes DOOM.EXE (a foreign DOOM.EXE, the game itself, is renamed DOOM_O.EXE first),

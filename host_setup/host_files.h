@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The few file operations vantor-setup needs, none of which may lose a file: reading the head of
 // one, and replacing one by a finished copy under its name in a single rename.

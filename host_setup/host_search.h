@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where vantor-setup finds the engine, its set-up program and the IWAD on the host.
 #include <filesystem>

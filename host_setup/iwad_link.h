@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The IWAD that vantor-setup chose, made reachable in the game directory under the name by which
 // the front-end and vantor-engine both find it (state/iwad_names.h): its own name where that is

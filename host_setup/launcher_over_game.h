@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Putting the launcher in the place of a foreign DOOM.EXE, the game itself, so that the game
 // has a name at every step and nothing of the directory is lost on a failure.

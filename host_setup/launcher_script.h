@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // DOOM_O.EXE and SETUP.EXE as vantor-setup writes them: one exec of our engine program, which
 // finds the IWAD and starts the host program named once in the line with every word of its

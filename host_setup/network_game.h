@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A SerSetUp game as the engine's two-player network game: the answering machine hosts a
 // private server that starts the game when both players are in, the dialling one connects to

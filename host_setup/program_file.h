@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One program file of the game directory as vantor-setup finds it before it changes anything.
 #include <filesystem>

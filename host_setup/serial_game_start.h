@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What SERSETUP.EXE does in the game directory: learns the engine from DOOM_O.EXE (the one file
 // that names it, so an engine changed there is the one SerSetUp drives), says what it ignores,

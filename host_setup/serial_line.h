@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // SerSetUp's command line, as the serial-game batch file writes it ("-14400 -Com1 -SkiLL 1
 // -EPiSodE 1 -DiaL 5551234"), read into the game it asks for. Option names match in any case.

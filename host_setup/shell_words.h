@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Paths written into the launcher scripts as single-quoted shell words, and read back.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The little that vantor-setup reads of an IWAD: its kind and whether it holds DOOM II's maps.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The BIOS video and keyboard services and the DOS input status, over the emulated adapter.
 #include <cstdint>

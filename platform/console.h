@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The text console over the text video memory, as the DOS programs' run time offers it: a
 // window given by absolute corners, a cursor counted from the window's top-left cell (1, 1),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The environment as DOS programs see it.
 #include "platform/base/text.h"

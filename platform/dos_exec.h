@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Running a program with a command tail and waiting for it.
 #include <cstdint>

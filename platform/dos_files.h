@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // DOS file services over drive C:. Every operation leaves a DOS result code that the caller
 // reads right after it with IoResult: 0 success, or one of platform/dos_error.h (kFileNotFound,

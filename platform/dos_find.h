@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // DOS directory search: find first and find next against DOS names, with `*` and `?` wildcards
 // field by field and an attribute mask, in the drive's directory order.

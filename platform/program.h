@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The life of a program of ours on this host: its start (the command tail) and its end (the
 // terminal restored and the keyboard buffer handed to whoever started it).

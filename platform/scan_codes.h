@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The PC keyboard's scan codes: the key each ASCII character is typed with on a US layout, and
 // the keys that have no character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Framed boxes that become the window.
 #include "screen/boxes.h"
 

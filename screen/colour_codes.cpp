@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The control codes of a colour-coded text.
 #include "screen/colour_codes.h"
 

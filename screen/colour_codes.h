@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The control codes of a colour-coded text (WriteColourText) that the screens write, and a text
 // of one code. A colour code is not the colour it sets: codes 1 to 12 set their own number as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Colours, plain and colour-coded texts, and centring.
 #include "screen/colour_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The sixteen colours of the text mode, as an attribute's foreground or background nibble takes
 // them (a background above 7 shows bright, since blinking is off).

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // File existence through the DOS directory search.
+#include "screen/file_exists.h"
+
 #include "platform/dos_find.h"
 #include "screen/text_ops.h"
-#include "screen/file_exists.h"
 
 namespace {
 // The search takes a name of at most 79 characters, as DOS's own path buffer does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Whether a name is there, as the screens ask it.
 #include "platform/base/text.h"

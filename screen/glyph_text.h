@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Writing a stored text whose bytes may be anything.
 #include "platform/base/text.h"

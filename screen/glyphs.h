@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Code-page 437 glyphs that more than one screen draws, so that the screens look alike.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The key codes the screens answer, as ReadKeyCode delivers them (a character code, or the scan
 // code + 128 for a key without one), and the one way all their cursors move.

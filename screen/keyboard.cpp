@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keyboard and cursor services, and the toolkit's start of program.
 #include "screen/keyboard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The message box of the screens that tell why something cannot be done: black on white in the
 // middle of the screen, its message written by the caller, closed by any key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The key loop of a screen of rows walked with Up and Down: the row under the cursor is drawn
 // highlighted, Enter acts on it, and some keys close the screen.

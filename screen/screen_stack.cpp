@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eight screen slots: copies of the visible page in heap blocks, or, when the heap has no
 // room, in the adapter's memory beyond the visible page.
 #include "screen/screen_stack.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The screen save stack: eight numbered screen slots.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the screen toolkit keeps for the whole run: one record, so that one reset puts it back as
 // at program start, as the front-end's and the machine's own records do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The small text operations the screens share.
 #include "screen/text_ops.h"
 

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The BIOS video services the console does not offer.
+#include "screen/video_services.h"
+
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "screen/colour_text.h"
-#include "screen/video_services.h"
 
 void WriteCell(uint8_t ch) {
   bios::WriteCharAttr(ch, crt::TextAttr());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The few BIOS video services the console does not offer: a cell at the cursor, the
 // border, bright backgrounds, the cursor, loaded glyph shapes.

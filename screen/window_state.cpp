@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // WindowState: the attribute, cursor and window, kept in an 8-byte heap block.
+#include "screen/window_state.h"
+
 #include "platform/console.h"
 #include "platform/machine/heap.h"
 #include "screen/screen_stack.h"
 #include "screen/window_state_bytes.h"
-#include "screen/window_state.h"
 
 void StoreWindowState(uint8_t* block) {
   block[0] = crt::TextAttr();

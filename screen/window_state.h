@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // WindowState snapshots: the console's window, cursor and attribute, kept on the heap.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package from a copy of the source tree, so that the tree itself stays clean:
 #
 #   scripts/build-deb.sh [OUT_DIR]      (default: build-deb; the .deb and its .buildinfo land there)

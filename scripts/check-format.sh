@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Fails when a C++ file of the tree differs from what clang-format makes of it (Debian's
 # clang-format-14, as scripts/install-deps.sh installs it), naming each such file.
 set -euo pipefail

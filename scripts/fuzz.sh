@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the libFuzzer targets (preset fuzz, clang) and runs each one for a bounded time, all at
 # once; fails when any of them finds a crash, a leak, undefined behaviour or a hang.
 #

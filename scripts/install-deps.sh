@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages the build, the tests and the sample game directory need.
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail

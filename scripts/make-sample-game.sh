@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Makes a ready game directory from the built programs:
 #
 #   scripts/make-sample-game.sh [BUILD_DIR [TARGET_DIR]]     (defaults: build, BUILD_DIR/sample-game)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The first command of the README: installs what is missing, builds the dev preset, makes the
 # sample game directory under build/ and starts the front-end there, with build/bin on PATH so
 # that command.com, list.com and the stand-ins are found the way a DOS user's PATH finds them.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs all tests: the optimised build, then the
-# AddressSanitizer/UBSan build, then each fuzz target for a bounded time. Each stage says how
-# long it took.
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Installs what is missing, checks the formatting, builds everything and runs all tests: the
+# optimised build, then the AddressSanitizer/UBSan build, then each fuzz target for a bounded
+# time. Each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,9 @@ stage_done() {
 
 scripts/install-deps.sh
 stage_done "installing"
+
+scripts/check-format.sh
+stage_done "formatting check"
 
 jobs=$(nproc)
 passed=0

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "settings/key_legend.h"
 
 #include "platform/console.h"
+#include "screen/boxes.h"
 #include "screen/colour_text.h"
 #include "screen/colours.h"
-#include "screen/boxes.h"
 
 namespace {
 constexpr uint8_t kDownArrow = 25;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The key legends of the settings screens: a framed box with three lines of keys and the arrow
 // line below them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "settings/net_entry_editor.h"
 
 #include "platform/console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The one-line summary of a network entry, as the main screen's network panel shows it, and
 // the panel's lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "settings/net_tables.h"
 
 Text EpisodeName(uint8_t episode) {

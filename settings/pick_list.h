@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The chooser of one value from a short list, drawn as a list box beside a key legend.
 #include <cstdint>

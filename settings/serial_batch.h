@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The serial-game batch file vantorB.bat.
 #include "platform/base/text.h"

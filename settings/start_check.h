@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The look at the slots (and, for a game of one player, the warp) before a start that would
 // fail or show the wrong maps: each problem in one line of a box, and the choice to start anyway.

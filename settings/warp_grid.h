@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The chooser of the warp cell: one column per episode of nine levels, or four columns of eight
 // numbered maps, walked as one ring, with a check mark on the chosen cell, the cells of maps

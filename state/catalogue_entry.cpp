@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "state/catalogue_entry.h"
 
 #include "platform/base/text_string.h"

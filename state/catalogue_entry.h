@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The catalogue's entries and the line it remembers in the match colour, as the front-end's
 // state holds them.

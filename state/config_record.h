@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The 139-byte configuration record of VANTOR.CFG, held in memory field by field. The bytes on
 // disk are read and written at their offsets by EncodeConfigRecord and DecodeConfigRecord.

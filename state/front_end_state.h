@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Everything the front-end keeps from screen to screen: one record, so that one reset puts all
 // of it back as at program start, as the machine's own record does for the machine.

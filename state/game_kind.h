@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What kind of game the game directory holds, told by its IWAD's lump directory: one of
 // numbered maps (MAP01 ..) or of one to four episodes of nine levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "state/game_state.h"
 
 #include "state/nightmare_codes.h"

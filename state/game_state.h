@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The skill names, which the core's screens and the settings' lists both show.
 #include <cstdint>

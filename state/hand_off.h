@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The keyboard hand-off: a command line placed into the keyboard buffer for the command
 // interpreter that started the front-end, read once the front-end has ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game's IWAD, by the one rule the front-end and the engine program share: the first of
 // these names that the game directory holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The warp grid's line about the map under its cursor: "MAP07 Dead Simple (SUNLUST.WAD)", from
 // the last slot that holds the map, as the engines load later files over earlier ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A map's title as a PWAD's own text lumps give it, shown as written. Each finder returns the
 // empty string when its lump names no title for the map.

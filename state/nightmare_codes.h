@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The fifth skill's name is written in character codes whose shapes the front-end replaces by
 // a dripping "Nightmare"; the name and the loaded shapes must use the same codes.

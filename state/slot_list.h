@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The names of the main screen's nine PWAD slots, as the front-end holds them between reading
 // them from the stub's file and writing them back.

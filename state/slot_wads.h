@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the files named in the nine PWAD slots hold, read from their lump directories only (and,
 // when asked, the few small text lumps that name maps): which maps each one replaces, and the

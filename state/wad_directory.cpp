@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "state/wad_directory.h"
 
 #include "platform/base/text_string.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A WAD file's lump directory, read over the DOS file services: the 12-byte header ("IWAD" or
 // "PWAD", lump count, directory offset, little-endian) and the 16-byte entries it points at

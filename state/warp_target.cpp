@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "state/warp_target.h"
 
 #include "screen/text_ops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where the game starts, as the NormalSettings' WarpEpisode and WarpLevel name it in a game of
 // either kind: the column and the row of the warp grid, a numbered map being

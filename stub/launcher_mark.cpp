@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "stub/launcher_mark.h"
 
 #include "platform/spawn/chars.h"

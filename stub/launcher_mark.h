@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // How a launcher tells that it is running under itself: it marks its child's environment with a
 // hash of its own image, and refuses to start when that mark is already there. A game directory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "stub/slot_texts.h"
 
 #include "platform/base/ascii_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The stored WAD list of the stub's file on disk, as the front-end reads the nine slot names
 // from it and writes them back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Where the stored WAD list lies in the stub's file: a length-prefixed text of nine 13-byte cells
 // (12 name positions and a separator) right behind the 144-byte executable header. Free of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # vantor2, the launcher stub: a freestanding static executable (no C library, its own _start and
 # linker script) that holds the stored WAD list at file offset 144 and stays small in memory
 # while the game runs. It takes none of the sanitizer options, which need a C library. Built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "stub/stub_command.h"
 
 #include "platform/spawn/command_tail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The stub's whole logic as plain functions: the names of its stored list and its own
 // arguments, made into the command tail for the interpreter. Free of library calls, for the

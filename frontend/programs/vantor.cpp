@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VANTOR, the front-end: started in the game directory, it ends by handing its command line to
 // whoever started it.
 #include <cstdio>
@@ -5,10 +6,10 @@
 #include "frontend/command_line.h"
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
-#include "platform/machine/device.h"
-#include "platform/terminal/open_terminal_display.h"
 #include "platform/dos_exec.h"
+#include "platform/machine/device.h"
 #include "platform/program.h"
+#include "platform/terminal/open_terminal_display.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SerSetUp for the host engines, installed as SERSETUP.EXE: reads the serial-game line and
 // starts DOOM (the launcher, so the stored PWADs load on both machines) with the engine's
 // network game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantor-setup [--engine NAME|PATH] [--iwad FILE] [--force] [DIR]: makes DIR (the current
 // directory when not given) a game directory for vantor. A host tool: it works on host paths
 // and starts no program at all.

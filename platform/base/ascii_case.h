@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // ASCII letter case, the only case DOS names, keys and option words know: every byte outside
 // a-z and A-Z stays as it is, whatever the locale. Header-only and free of library calls, so the

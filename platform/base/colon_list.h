@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The host's colon-separated lists (PATH, DOOMWADPATH, TERMINFO_DIRS), for hosted code.
 #include <string_view>

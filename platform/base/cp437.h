@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Code page 437, the PC's character set, as Unicode: every code has a glyph, the control codes
 // 0-31 and 127 included, so no byte of the video memory ever reaches the terminal as a control.
@@ -5,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-
 
 // Code 0 is the blank glyph of the character generator; 255 the no-break space.
 inline constexpr std::array<char16_t, 256> kCp437ToUnicode = {
@@ -71,4 +71,3 @@ constexpr std::optional<uint8_t> Cp437FromUnicode(uint32_t codePoint) {
     if (kCp437ToUnicode[code] == codePoint) return static_cast<uint8_t>(code);
   return std::nullopt;
 }
-

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The DOS result codes that file operations, directory searches and Exec leave, named once for
 // every layer: the freestanding process core gives them too, so this needs nothing but

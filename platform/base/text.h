@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The length-prefixed text of the DOS programs: one length byte and 255 character cells that
 // always exist. Anything that would grow past 255 characters keeps its first 255 and drops the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Conversions between the DOS programs' Text and host strings, and host strings' ASCII case,
 // for hosted code and tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The version the programs tell on their command line, as the front-end's closing line shows it.
 

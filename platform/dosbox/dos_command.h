@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The command DOSBox runs for a DOS program: the program and the tail's words as names valid
 // inside DOSBox, where the current directory is C: and D: holds links under our DOS names for

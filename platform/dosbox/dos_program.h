@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Running DOS executables inside Debian's DOSBox, the way every other program is run.
 #include <optional>
@@ -5,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/spawn/spawn.h"
 #include "platform/base/text.h"
+#include "platform/spawn/spawn.h"
 
 namespace platform::dosbox {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Our DOSBox configuration for one run, read after the user's own: the serial port SerSetUp
 // needs, and the start-up lines that mount the drives, run the program and end DOSBox.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/dosbox/dosbox_names.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Names that DOSBox reads otherwise than our drive does: the DOS devices, which a file of that
 // base never reaches inside DOSBox, and the form of DOSBox's own short names for long host names,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Telling a DOS executable from a host program and from a Windows one by its first bytes.
 #include <string>

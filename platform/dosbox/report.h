@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One line on stderr about a DOS program that is run or refused, every byte outside printable
 // ASCII shown as `?`, so a name in it cannot act on the terminal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The per-run directory of one DOS program in DOSBox: our configuration, C (a link to the current
 // directory, so that no host name ever stands in a DOSBox command) and D (the links under our

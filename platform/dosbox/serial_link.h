@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The serial port a SerSetUp line needs in DOSBox: a modem that dials and answers over TCP for
 // a modem game, a null-modem cable over TCP for a direct one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/dosbox/tree_removal.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Removing a run directory and all it holds without ever following a link in it: the links are
 // what the directory is made of (C: and the names on D: point at the user's files).

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/base/text_string.h"
 #include "platform/dos_files.h"
 #include "platform/drive/host_path.h"
 #include "platform/host/directory_lock.h"
-#include "platform/base/text_string.h"
 
 namespace dos {
 namespace {

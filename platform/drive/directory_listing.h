@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Snapshots of host directories with the DOS names of their entries, read again when the
 // directory has changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The kernel's notices of entries arriving in or leaving directories, for snapshots read too soon
 // after a change for the directory's times to tell the next one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // DOS file services over the host's files. Every file is opened close-on-exec, so nothing is
 // held open in a child or across a hand-off.
 #include "platform/dos_files.h"

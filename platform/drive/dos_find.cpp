@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Directory search over snapshots of host directories. A host directory has no stable order, so
 // entries come in byte order of their DOS names, "." and ".." first, as DOS lists them.
 #include "platform/dos_find.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The DOS names of host entries: a host name that is already a valid 8.3 name keeps it in upper
 // case; every other entry gets an alias made from its own name (HACKING.md states the rule), so

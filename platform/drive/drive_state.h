@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What drive C: keeps for the whole run: one record, so that one reset puts it back as at
 // program start, as the machine's record does for the machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The host's errors mapped onto DOS result codes, and the DOS error variable that directory
 // searches and Exec leave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole reads and writes of host descriptors, going on after interruptions.
 #include "platform/drive/host_io.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Whole reads and writes of host descriptors.
 #include <sys/types.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // DOS paths on drive C: (the host root) resolved to host paths one component at a time, and
 // host paths told as DOS paths.

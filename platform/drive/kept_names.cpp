@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/drive/kept_names.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The DOS names of entries of large directories, kept between processes: a game directory whose
 // name needs an alias, under a parent of thousands of entries, would otherwise have its parent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Names settled in one host directory with as few looks at the host as the naming rule allows:
 // a valid name is held by its exact upper-case spelling, else its exact lower-case one, so those

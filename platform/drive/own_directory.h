@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The running program's own directory, which ends the host's search path: programs installed
 // beside each other (command.com, list.com) find one another wherever the host PATH points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A file rewritten through a scratch file and a rename: the rename is the one step that makes
 // the new contents visible, so no instant of a kill or a full disk can show a mix.
 #include "platform/drive/whole_file_write.h"

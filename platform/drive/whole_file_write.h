@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Rewriting the start of a host file, or all of it, so that it is never left half old, half new.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // DOS wildcards: a pattern is laid out in the two fields of a DOS name, eight characters of
 // name and three of extension, where `*` fills the rest of its field with `?` and `?` matches

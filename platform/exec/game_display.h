@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Whether an SDL game started from here can show itself. Without X or Wayland, and away from a
 // Linux console where SDL's KMS/DRM driver draws, SDL opens no window and the game sits there

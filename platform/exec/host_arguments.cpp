@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/exec/host_arguments.h"
 
+#include "platform/base/text_string.h"
 #include "platform/drive/host_path.h"
 #include "platform/spawn/command_tail.h"
-#include "platform/base/text_string.h"
 
 namespace platform::exec {
 namespace {

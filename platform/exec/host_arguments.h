@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The arguments a host program gets from a DOS command tail: the tail's words, each one that
 // names an existing entry turned into that entry's host name.

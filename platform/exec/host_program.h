@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Starting a host program with its argv as it stands, the display handed over meanwhile.
 #include <string>

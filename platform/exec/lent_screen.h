@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A display program keeps its alternate screen for the children it runs, so that the user's own
 // screen never flashes up between two programs that both draw there, and names itself in their

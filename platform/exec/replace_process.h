@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Becoming another host program, for a program of ours whose last step is to start it.
 #include <string>

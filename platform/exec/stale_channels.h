@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Channels left behind: a starter killed while its child ran (SIGKILL gives it no chance to
 // remove its channel) leaves the file, named with its pid, in the channel directory.

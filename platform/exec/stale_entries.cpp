@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/exec/stale_entries.h"
 
 #include <dirent.h>

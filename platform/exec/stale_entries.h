@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a starter leaves behind when it is killed (SIGKILL gives it no chance to clean up): entries
 // named "<prefix><pid>-..." with its pid, which the next start sweeps once that pid is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The device for tests: video memory stays in bios:: for the test to read cell by cell, and the
 // keyboard is a script of keystrokes and pauses that the test writes, before or during the run.

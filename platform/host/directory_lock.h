@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The lock of a game directory, taken on the directory itself so that it works in a fresh
 // directory and whatever the modes of the files in it. The front-end shares it for as long as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The one rule by which every search of the host's programs takes a file.
 #include <string>

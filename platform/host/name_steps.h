@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Renaming steps for a directory's files that never replace what they must not: each gives the
 // error of the call that failed, taken at that call; an empty code is success.

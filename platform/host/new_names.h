@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Files and links made under names of their own beside a file they are to replace, so that no
 // link is ever followed and no file of another run, or planted there, is ever touched. Each

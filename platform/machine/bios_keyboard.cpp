@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Interrupt 16h and the DOS input status over the BIOS keyboard buffer and the device.
 #include "platform/bios.h"
 #include "platform/machine/device.h"

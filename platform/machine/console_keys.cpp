@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading keys through the console: an extended key comes as 0, then its scan code.
 #include "platform/bios.h"
 #include "platform/console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The console's window, cursor and clearing, the way the DOS run time's Crt unit keeps them.
 #include "platform/machine/console_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The console's window as rows and columns of the visible page, for the console's own files.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing through the console: glyphs at the cursor, wrap at the window's right edge, scrolling
 // past its bottom line, and the four codes the run time acts on.
 #include "platform/bios.h"

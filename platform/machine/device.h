@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The display and keyboard behind the BIOS services. Two devices implement it: the terminal,
 // for a program a user runs, and the headless one, for tests. The BIOS state they show (video

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fixed heap: first fit over one static array, block sizes rounded up to 8 bytes as the DOS
 // run time's heap manager rounds them, so that what fits here is what fitted there.
 #include "platform/machine/heap.h"

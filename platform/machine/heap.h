@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The program's fixed heap, as on DOS: 16 KB that the toolkit's blocks come from. An allocation
 // that does not fit gives nullptr and the program goes on.

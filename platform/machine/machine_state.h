@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The emulated PC behind bios.h, console.h and device.h: one record, so that ResetMachine can
 // put every part of it back at once. Only platform code sees it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/output/dos_output.h"
 
 #include "platform/output/standard_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A program's lines on standard output, as DOS programs write to handle 1 without taking the
 // screen: for programs that report and end, such as SerSetUp.

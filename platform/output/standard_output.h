@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The interpreter's own output on standard output, on the normal screen.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // command.com: the command interpreter of drive C:.
 #include "platform/dos_exec.h"
 #include "platform/program.h"

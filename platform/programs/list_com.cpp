@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // list.com FILE: shows a text file full screen.
 #include <cstdio>
 
-#include "platform/machine/device.h"
-#include "platform/terminal/open_terminal_display.h"
 #include "platform/dos_exec.h"
+#include "platform/machine/device.h"
 #include "platform/program.h"
+#include "platform/terminal/open_terminal_display.h"
 #include "platform/viewer/viewer.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Build-time tool: reads a PSF1 console font (already decompressed) and writes a header with
 // the 8x16 shapes of the printable ASCII characters 32..126, found through the font's Unicode
 // table, since a console font need not keep its glyphs in ASCII order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The start and end of a program of ours on the host, over the process core.
 #include "platform/program.h"
 

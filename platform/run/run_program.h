@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Starting a program found at a host path with a DOS command tail: a DOS executable in DOSBox,
 // anything else as a host program.

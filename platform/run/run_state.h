@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the running program keeps of its own start and of the programs it ran: one record, so
 // that one reset puts it back as at program start.

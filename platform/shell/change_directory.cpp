@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/shell/change_directory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/drive/host_path.h"
-#include "platform/shell/line_words.h"
 #include "platform/output/standard_output.h"
+#include "platform/shell/line_words.h"
 
 namespace platform::shell {
 namespace {

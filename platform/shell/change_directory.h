@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The interpreter's CD: without an argument it tells the current directory, else it moves there.
 #include "platform/base/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The command interpreter: command lines, batch files, and the interactive prompt. It never
 // hands a line to a host shell and knows no pipes or redirection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Lines of a batch file or of the interpreter's standard input, each line's end (CR LF or LF)
 // removed; a last line without an end counts too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/shell/line_words.h"
 
 #include "platform/spawn/command_tail.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The words of a command line as the interpreter looks at them, separated the DOS way.
 #include "platform/base/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The interpreter's prompt, the current directory and ">", and the command lines it shows.
 #include "platform/base/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/shell/session.h"
 
 #include <unistd.h>
@@ -5,15 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/version.h"
 #include "platform/machine/machine_state.h"
-#include "platform/spawn/command_tail.h"
-#include "platform/spawn/end_of_program.h"
+#include "platform/output/standard_output.h"
 #include "platform/shell/interpreter.h"
 #include "platform/shell/line_reader.h"
 #include "platform/shell/line_words.h"
-#include "platform/output/standard_output.h"
 #include "platform/shell/prompt.h"
-#include "platform/base/version.h"
+#include "platform/spawn/command_tail.h"
+#include "platform/spawn/end_of_program.h"
 
 extern char** environ;
 
@@ -99,7 +100,8 @@ bool AsksForUsage(const Text& tail) {
 }
 
 void ShowUsage() {
-  output::Say(std::string(kVersion) +
+  output::Say(
+      std::string(kVersion) +
       " command interpreter\n"
       "\n"
       "COMMAND.COM [/C line]\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A run of command.com: one command line after /C, the typed input a program of ours ended in,
 // or the interactive prompt on the normal screen.

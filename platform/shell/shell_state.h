@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What command.com keeps from command to command: one record, so that one reset puts it back as
 // at its start.

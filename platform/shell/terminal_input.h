@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What was typed on the interpreter's terminal while a program it ran had it.
 namespace platform::shell {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The hand-off channel: a file through which a child gives back the keystrokes it left, two bytes
 // a keystroke (character code, then scan code).

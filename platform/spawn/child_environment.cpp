@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/spawn/child_environment.h"
 
 #include "platform/spawn/environment.h"

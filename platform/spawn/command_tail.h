@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A program's command tail: the raw one its starter tagged for this process, else the host
 // arguments joined by single spaces; and its words, split the DOS way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/spawn/end_of_program.h"
 
 #include "platform/spawn/channel.h"

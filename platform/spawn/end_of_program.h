@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What happens to the keystrokes a program of ours leaves when it ends, and the typed input of
 // a command.com that such a program ended in.
-#include "platform/spawn/keyboard_buffer.h"
 #include "platform/base/text.h"
+#include "platform/spawn/keyboard_buffer.h"
 
 namespace spawn {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The host environment as an envp array, and the variables our programs pass each other.
+#include "platform/base/text.h"
 #include "platform/spawn/chars.h"
 #include "platform/spawn/syscalls.h"
-#include "platform/base/text.h"
 
 namespace spawn {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The BIOS keyboard buffer: a queue of keystrokes (low byte character code, high byte scan code).
 // It holds 127 keystrokes, enough for the longest DOS command line; one that does not fit is lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The process core's own one-line messages on stderr. Names and typed lines are shown with every
 // byte outside printable ASCII as `?`, so nothing of them can act on a terminal.

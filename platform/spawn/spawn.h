@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Starting a child program and waiting for it, with the hand-off around it. Free of the C
 // library: the stub and the hosted platform both start their children through this.
 #include <cstdint>
 
-#include "platform/spawn/keyboard_buffer.h"
 #include "platform/base/text.h"
+#include "platform/spawn/keyboard_buffer.h"
 
 namespace spawn {
 

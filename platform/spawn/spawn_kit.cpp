@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/spawn/spawn_kit.h"
 
 #include "platform/spawn/spawn.h"

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The platform's swap-out spawn kit, as the stub calls it. A host process needs no swapping:
 // the kit takes its settings and runs the child through RunAndWait, whose resident cost is only
 // the caller's own small image.
 #include <cstdint>
 
-#include "platform/spawn/keyboard_buffer.h"
 #include "platform/base/text.h"
+#include "platform/spawn/keyboard_buffer.h"
 
 namespace spawn {
 

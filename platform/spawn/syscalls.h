@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Raw x86_64 Linux system calls, free of the C library so that the stub can be built without
 // one. Every call returns what the kernel returns: a negative errno on failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Which colours the display sends, from what the environment says of the terminal.
 #include <functional>

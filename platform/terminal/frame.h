@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // One picture of the machine's screen as the terminal shows it: each cell's glyph and colours
 // after blinking and loaded glyphs have been taken into account, the border and the cursor.

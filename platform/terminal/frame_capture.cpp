@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/terminal/frame_capture.h"
 
+#include "platform/base/cp437.h"
 #include "platform/bios.h"
 #include "platform/terminal/colour_parameters.h"
-#include "platform/base/cp437.h"
 
 namespace platform::terminal {
 namespace {

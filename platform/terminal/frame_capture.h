@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading the machine's screen as the terminal shows it.
 #include <cstdint>

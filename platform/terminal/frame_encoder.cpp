@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/terminal/frame_encoder.h"
 
-#include "platform/terminal/colour_parameters.h"
 #include "platform/base/cp437.h"
+#include "platform/terminal/colour_parameters.h"
 
 namespace platform::terminal {
 namespace {

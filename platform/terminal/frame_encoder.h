@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turns frames into the bytes that bring the terminal from the last frame to the next: only the
 // cells that changed, and colours, cursor moves and cursor changes only where they differ from

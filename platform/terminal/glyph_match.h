@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A terminal cannot load fonts, so a glyph a program loads into the character generator is shown
 // as the printable ASCII character whose standard shape is nearest to it.

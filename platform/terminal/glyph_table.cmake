@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The standard character shapes that loaded glyphs are matched against: Debian's Lat15-VGA16
 # console font (package console-setup-linux), decompressed at configure time and turned into a
 # constexpr table at build time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Turns the bytes a terminal sends into BIOS keystrokes (character low, scan code high). Pure:
 // it is fed bytes with the time they came and asked to settle what is pending, so the wait for

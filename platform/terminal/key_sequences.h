@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The escape sequences terminals send for keys without a character, in the CSI and SS3 forms
 // of xterm, the VT series and the Linux console, and for character keys with modifiers in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/terminal/open_terminal_display.h"
 
 // The one place that opens the terminal display for a program.
@@ -10,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/exec/lent_screen.h"
 #include "platform/machine/device.h"
 #include "platform/terminal/colour_choice.h"
-#include "platform/exec/lent_screen.h"
 #include "platform/terminal/terminal_device.h"
 #include "platform/terminal/terminfo_colours.h"
 
@@ -54,11 +55,11 @@ bool OpenTerminalDisplay(const DisplayOptions& options) {
   openTerminal.reset();
   std::string error;
   const std::optional<terminal::ColourMode> colours = ColourModeFromEnvironment();
-  openTerminal = terminal::TerminalDevice::Open(
-      STDIN_FILENO, STDOUT_FILENO,
-      {colours.value_or(terminal::ColourMode::kAnsi16), options.carryLastScreen,
-       exec::TakeLentScreen(), !colours},
-      error);
+  openTerminal =
+      terminal::TerminalDevice::Open(STDIN_FILENO, STDOUT_FILENO,
+                                     {colours.value_or(terminal::ColourMode::kAnsi16),
+                                      options.carryLastScreen, exec::TakeLentScreen(), !colours},
+                                     error);
   if (!openTerminal) {
     ReportRefusal(error);
     return false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The sixteen text colours on a terminal: the standard VGA palette in 24-bit colour, or through
 // the nearest entries of the 256-colour table, else the sixteen ANSI colours, whose shades are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The display and keyboard on a real terminal: the machine's visible page drawn on the
 // alternate screen, typed bytes decoded into keystrokes. A child runs on that screen too,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a terminal's own answer about itself says of the colours it draws, where its terminfo
 // entry says less (Debian's xterm says TERM=xterm, eight colours, and draws 256).

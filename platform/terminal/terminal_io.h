@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The host terminal behind the device: its modes, its size, reading what the user types and
 // writing frames in one piece.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Signals while a terminal device holds the terminal. Whatever ends the program (SIGINT,
 // SIGTERM, SIGHUP, SIGQUIT, a crash) first gives the terminal back in its normal state, then

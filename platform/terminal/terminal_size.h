@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The terminal's size, the screen rows it gives a program at start, and the request shown
 // while it is too small for them.

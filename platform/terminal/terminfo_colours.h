@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The number of colours a terminal type's compiled terminfo entry gives, read without a
 // terminal library: only the header and the numbers section of the entry are needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A text file as the viewer's screen rows, laid out one row at a time from any row start: tabs
 // expanded to the next multiple of eight, lines longer than the screen wrapped onto the next

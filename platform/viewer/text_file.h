@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A file the viewer shows: opened as DOS opens a file for reading (its DOS name, its owner's
 // read bit, a plain file only, so a FIFO or a device is refused before anything waits on it),
@@ -7,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/dos_files.h"
 #include "platform/base/text.h"
+#include "platform/dos_files.h"
 
 namespace platform::viewer {
 

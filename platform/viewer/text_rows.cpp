@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/viewer/text_rows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The rows of a text file, found lazily as the viewer moves: only as far as it has looked is
 // the file read, and the rows found so far are remembered by a sparse index of row starts (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The text viewer of list.com: a file full screen, moved through with the cursor keys.
 #include <cstddef>

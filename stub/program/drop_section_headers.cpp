@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stub's last build step: the loader needs only the program headers, so the section header
 // table and the section names behind the loaded bytes are dead weight in a file held to a budget
 // of 8 KB. Clears e_shoff, e_shnum and e_shstrndx and cuts the file after its last loaded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The memory routines the compiler may call for copies and clears of records; without a C
 // library the stub brings its own. Built with loop-to-call rewriting off, so these loops stay
 // loops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VANTOR2, the launcher stub: runs the command interpreter with "/C Doom_O -file ", the names of
 // its stored WAD list and its own arguments. Built freestanding (no C library, its own _start),
 // so that it keeps next to nothing in memory while the game runs.

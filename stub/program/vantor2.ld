@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-2.0-or-later */
 /* VANTOR2's image: one loadable segment that starts with the ELF header and its one program
    header (120 bytes), the 24 bytes of entry code, then the stored WAD list at file offset 144, then code and data. The
    front-end reads and writes the list at that fixed offset of the file. */

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What every benchmark game directory starts with: the stub as DOOM.EXE, its cells holding the
 // given names, and VANTOR.CFG with the defaults; and the scratch directory that holds them.

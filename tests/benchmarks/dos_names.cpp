@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The DOS names of a directory of 10,000 host entries, as the drive gives them when it reads the
 // directory: names that are valid 8.3 names already, names that all share one readable start (so
 // that one in five clashes and tries further values), and long names whose starts all differ;

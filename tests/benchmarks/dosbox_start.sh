@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starting a DOS program in DOSBox, side by side in one run:
 #  - command.com starting a host program that does nothing (the anchor: the platform's start);
 #  - command.com starting a DOS program with a stand-in "dosbox" that does nothing: everything

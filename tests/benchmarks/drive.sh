@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Drive benchmarks: find first/next with sizes over 10,000 entries against `ls -lU` of the same
 # directory; the cost of `command.com /C` starting a trivial host program against starting it
 # directly; and, each pair alternated run by run (min / median of RUNS, ratios and differences

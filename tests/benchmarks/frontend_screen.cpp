@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The front-end's main screen and a key's change: start-up to the drawn main screen with 10,000
 // WAD files in the game directory, in this process (headless) and as a process of its own on a
 // pseudo-terminal; a Down key handled and drawn, with the bytes the terminal device would send.

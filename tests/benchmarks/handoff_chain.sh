@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The hand-off chain's overhead: `command.com /C DOOM` -> the stub -> `command.com /C Doom_O`
 # -> DOOM_O.EXE, over starting DOOM_O.EXE directly, in a game directory with no other entries,
 # with 1,000 and with 10,000 WADs (names that are their own DOS names). The runs of every build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # End and Home over long lists, side by side in one run: the front-end's catalogue of 65,535 WADs
 # against `dialog --menu` of as many items, and against the catalogue of 100 WADs. Each program
 # is started once in an 80x25 pty; then each round presses End and Home in each of them in turn

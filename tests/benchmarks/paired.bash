@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Timing in interleaved rounds: each command runs once a round, in turn, so that a slow spell of
 # the machine falls on all of them alike, and two commands are compared round by round (the
 # median of the paired ratios or differences), never as the means of separate blocks of runs.

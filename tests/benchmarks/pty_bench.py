@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """What the pty benchmarks share: a program started alone in a fresh 80x25 pty, and reading its
 output until a text shows. Imported by the Python parts of long_list.sh and viewer.sh."""
 import fcntl, os, select, struct, termios, time

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Real use, side by side in one run:
 #  - starting the game through the stub and command.com, against command.com alone and against
 #    starting the same program directly (the stub's overhead; target under 10 ms);

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The stub's footprint while the game runs, side by side with a two-line shell wrapper doing the
 # same job: file size, and the starter's resident memory (VmRSS) as the child sees it. The child
 # is the recording program standing in for the interpreter and the game.

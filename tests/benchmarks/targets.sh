@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Every row of the performance targets in one run, each measured side by side with its anchor by
 # the benchmark that owns it: the hand-off chain, the front-end's start-up and the drive's
 # lookups, the bytes sent to the terminal, End over long lists against dialog, list.com against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Bytes the terminal device sends, in each colour mode: the front-end's main screen painted on a
 // fresh 80 x 25 terminal, and a Down key on it (Down and Up in turn, so every key moves the
 // highlight), from the encoder and through a real pseudo-terminal with the front-end as a program

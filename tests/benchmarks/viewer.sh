@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # list.com against less, side by side in one run, each started in the same kind of fresh 80x25
 # pty: the time from starting the program to its first screen drawn (the status line or prompt
 # written), and its peak resident memory (VmHWM in /proc, read while it waits for a key). Rows:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the warp grid and leaving it with Esc, with the nine slots empty against the nine slots
 // naming PWADs of 100 MB each (sparse, their 32 maps and a UMAPINFO in a directory at the end):
 // what reading the slotted files' directories and text lumps adds.

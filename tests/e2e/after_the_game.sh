@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the user sees after the game, in a real terminal. From an interactive bash: the command
 # line the front-end handed off (prompt and line), the game's own output, then bash's prompt, no
 # empty DOS prompt. From command.com's prompt: one fresh prompt. A line typed on the terminal

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # PgDn, End, PgUp and Home in the catalogue of a long list, in a real terminal: each entry they
 # reach is put into a slot of its own with Space, and the window shows it where single moves
 # would have left it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package: built from a copy of the tree, checked by lintian, unpacked into a scratch
 # root; its vantor-setup sets up a game directory there and its vantor runs in it, "I" (LIST.COM
 # found beside the installed programs) included, with nothing of the build on PATH.

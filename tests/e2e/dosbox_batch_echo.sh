@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # One batch file run by DOSBox's own shell and by command.com: the same lines. It holds what
 # a batch file's echo is made of: ECHO. and ECHO.TEXT, code page 437's upper half, a tab, a Ctrl-Z
 # and a byte 1 inside lines (the lines after them still run), lines of blanks, ECHO on and off.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The whole chain with a DOS game: the front-end in a terminal, the long-named PWAD put in slot 1,
 # R, the hand-off, command.com, the stub, `command.com /C Doom_O`, and DOSBox running DOOM_O.COM
 # (a DOS program of our own) headless. The program must have got the tail with the PWAD as a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Host files that DOSBox would take for something else: files named as DOS devices (in any letter
 # case, with an extension) and a valid name of DOSBox's own short-name form beside the long name
 # DOSBox would give that short name to. The probe, run in DOSBox, must read each file's own bytes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the DOSBox scripts: the tiny DOS programs of tests/e2e/dos assembled with nasm, and
 # DOSBox run headless with a home of its own. Sourced after engine_lib.bash.
 command -v nasm >/dev/null || fail "needs nasm (scripts/install-deps.sh installs it)"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # DOS programs that cannot run as asked, each through command.com: one clear line each, and
 # nothing hangs (every run is bounded). A missing program, a Windows program, a tail DOSBox would
 # redirect with, a DOS path outside the current directory, a tail longer than DOS holds, DOSBox

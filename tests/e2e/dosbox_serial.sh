@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Serial games on the loopback address, each machine a game directory with the serial-game batch
 # file the front-end writes and a SERSETUP.COM of our own, run by its own command.com, so two
 # DOSBox instances whose COM1 is linked over TCP on a free high port. Every run is bounded.

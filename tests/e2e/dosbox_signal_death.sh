@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A DOSBox run that a signal ends is told as any program's death is: one line naming DOSBox and
 # the signal on stderr, and command.com's status 128 + n. A stand-in `dosbox` on PATH kills
 # itself with each signal.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A DOS program that never ends (HANG.COM) in DOSBox while its starter, command.com, is
 # signalled. SIGINT and SIGQUIT are DOSBox's alone. SIGTERM and SIGHUP go on to DOSBox: the
 # starter waits for it, removes its run directory and ends by the signal. After a SIGKILL DOSBox

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the platform hands DOSBox, seen by a stand-in `dosbox` on PATH that records it: the
 # user's configuration read first (only where there is one, and never changed) and ours after,
 # the user's own SDL video driver, no start at all without a display, the links on D: to the

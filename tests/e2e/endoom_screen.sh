@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # E in a real terminal: a PWAD's ENDOOM reaches the terminal blinking where its attributes say
 # so and with the standard shape of code 1 (the face, which the front-end otherwise reshapes for
 # the skill list); a key brings the main screen back, without blinking.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A DOOM II-style game with the real engine: freedoom2.wad as the game directory's IWAD, set up
 # by vantor-setup; a PWAD made here from freedoom2's own MAP15 stored as MAP07, with a UMAPINFO
 # title. Space puts it into slot 1; in the warp grid its MAP07 is set apart and named with the

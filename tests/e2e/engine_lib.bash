@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shared by the end-to-end scripts: a scratch directory, a private tmux server with a window and
 # no status line, and bounded waits. Sourced, not run.
 # Needs VANTOR_BIN_DIR and VANTOR_SOURCE_DIR (ctest sets both).

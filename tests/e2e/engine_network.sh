@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A two-player game on the loopback address: two game directories set up by vantor-setup, two
 # front-ends in tmux, network entry 1 left at "Call Player: No" in one and set to "Call Player:
 # Yes" with 127.0.0.1 in "Stored ##" in the other, then T in both. The batch file runs our

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The whole chain with the real engine: the front-end in a terminal, Space on a PWAD, R, the
 # hand-off, command.com, the stub, `command.com /C Doom_O`, and chocolate-doom run headless with
 # Freedoom. Its own output must show that it opened each chosen PWAD under its host name (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # S and R in game directories set up by vantor-setup for each engine with a set-up program of
 # its own: the hand-off, command.com, SETUP.EXE or DOOM_O.EXE, vantor-engine and the engine's
 # program with the IWAD, run headless; each program's command line is read from /proc and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The front-end's status as a shell script or a desktop launcher sees it: 1 after each refusal
 # to run, 2 when a "Could not save" line ends the run, 0 after a run that saved everything; the
 # refusal's text stays on the screen as before.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The front-end in a real terminal: Space, Right, Down, Space and R in a prepared game directory
 # with the built stub as DOOM.EXE. The keystrokes handed off run the stub through command.com,
 # the stub runs `command.com /C Doom_O`, and a stand-in DOOM_O.EXE records its words and who

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Two front-ends in one game directory: the second says the first is running and ends with
 # status 1 without writing anything; the first then saves the user's choices as usual.
 source "$(dirname "$0")/engine_lib.bash"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The README's first command builds only some targets, and `cmake --install` must work right
 # after it: a fresh build tree of those same targets installs into a scratch prefix, every
 # program of the package included, and the installed front-end answers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Hostile names and texts reach the screen only as glyphs: PWADs named with escape sequences and
 # control bytes, a stub cell and a phone number holding them, and an information file full of
 # them, shown by list.com. Every byte the terminal receives, recorded by tmux, must be a mapped

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # SIGINT, SIGTERM and SIGHUP while the main screen, the normal settings panel or the phone
 # number's line editor is open: the front-end ends by the signal, the terminal comes back intact
 # (its modes, the normal screen, the cursor, line wrapping), and neither DOOM.EXE nor VANTOR.CFG

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # vantor-setup while a front-end runs with an older launcher: refused with nothing changed, and
 # the front-end then saves its slots into the launcher it started with; once it has ended, the
 # launcher is updated with those slots kept. A front-end started while vantor-setup is at work

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # vantor-setup when things go wrong: two runs at once, one held 0.2 s at each rename, twenty
 # times; a file size limit, a failed fsync or chmod and a rename that fails, on a fresh game and
 # on an older launcher.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # command.com without /C: the prompt on the normal screen, lines from a pipe and from a terminal
 # in line mode, CD, EXIT, typed input a child left run before the user's own lines, and /C with
 # no terminal at all.

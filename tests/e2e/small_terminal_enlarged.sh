@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The front-end started in a terminal too small for its screen asks to be given room and draws
 # nothing of its own; once the terminal is enlarged it starts as usual, and Esc then ends it
 # with status 0.

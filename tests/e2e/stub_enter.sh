@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The stub installed as DOOM.EXE, typed at command.com's prompt: the game (the recording
 # program as DOOM_O.EXE) gets the stored name and the arguments, the stub's Enter never reaches
 # the game, and once the game ends it reaches command.com, which has nothing to run for it and

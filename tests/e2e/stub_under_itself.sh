@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # A game directory whose DOOM_O runs the launcher again: a copy of the launcher as DOOM_O.EXE, a
 # DOOM_O.BAT and a host script that both run DOOM.EXE. The launcher started under itself ends at
 # once with one line and a non-zero status, after at most three processes (launcher,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The front-end in a real terminal (tmux) of 80 x 24, where most terminal emulators open: every
 # screen, pop-ups included, is the 80 x 25 one without row 24 (the main screen's lower edge),
 # cell by cell and colour by colour, open and closed again. Resizing

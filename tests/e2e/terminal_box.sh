@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The terminal device in a real terminal (tmux): a small program draws a box in colours on the
 # alternate screen; after a stop and a continue it is drawn again; after it ends the user's
 # screen, the terminal modes and the shell prompt are back, with the program's closing line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Colours in a real terminal (tmux): with TERM saying 256 colours and no COLORTERM, the
 # front-end draws the VGA palette through the nearest entries of the 256-colour table and never
 # through the sixteen theme colours; after Esc its banner stays on the user's screen in its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # list.com in a real terminal (tmux): a text full of terminal escapes shows as glyphs and
 # changes nothing of the terminal; PgDn and End page through it; Q leaves with the terminal
 # restored; a missing file gives its one line until a key.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The viewer from the front-end in a real terminal (tmux): "I" runs list.com through
 # command.com on the alternate screen the front-end keeps for it, so the user's own screen never
 # shows between the front-end's last frame before the viewer and its first frame after it: the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Alt-N in a stock xterm (Debian's, default resources) under Xvfb: xterm sends Alt with a letter
 # as an 8-bit character unless asked for an Esc prefix, which the front-end does while it holds
 # the terminal. The keys are typed through the X server (XTEST) into the focused xterm window,

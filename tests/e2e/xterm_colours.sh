@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The VGA colours in a stock xterm (Debian's, default resources, TERM=xterm, whose terminfo says
 # eight colours): the front-end asks xterm who it is and draws the 256-colour table's nearest
 # entries, not xterm's own sixteen. Screenshots of the title bar, the warp grid (its cursor yellow

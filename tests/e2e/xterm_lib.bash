@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What the tests in a stock xterm share: a display of their own and the front-end started in an
 # xterm there. Sourced after engine_lib.bash.
 for program in Xvfb xterm xdotool xwd; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontend/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 
 #include "frontend/main_loop.h"
 #include "frontend/slots.h"
-#include "platform/console.h"
 #include "platform/base/text_string.h"
+#include "platform/console.h"
 #include "state/front_end_state.h"
 #include "tests/frontend/game_directory.h"
 #include "tests/support/screen_rows.h"

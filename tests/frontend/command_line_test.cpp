@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantor's --help and --version, run as a script would run them: no terminal at all.
 #include "frontend/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A game directory of a test's own, made current for the test, with the stub installed as
 // DOOM.EXE, and the front-end started in it on a headless machine.

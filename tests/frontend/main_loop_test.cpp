@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontend/main_loop.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "frontend/pwad_info.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real front-end in a pseudo-terminal, traced system call by system call and stopped for
 // good (SIGKILL) or asked to end (SIGTERM) at each call around its shut-down: DOOM.EXE's nine
 // cells and VANTOR.CFG are only ever all old or all new.

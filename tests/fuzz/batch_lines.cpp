@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A batch file of any bytes reads as its LF-separated lines, each without the CR of its end and
 // cut at 255 characters, the same whether it is read a byte at a time (standard input) or in
 // large blocks (a batch file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A command tail of any bytes splits into words that hold no separator and that, joined by
 // single spaces, give the tail with its separator runs collapsed; a raw tail passed in the
 // environment, however mangled its hex, decodes to at most 255 bytes without a read past it.

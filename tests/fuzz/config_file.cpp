@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // VANTOR.CFG of any size and content: after LoadConfig and SaveConfig the file is exactly the
 // record it held (with any longer tail untouched), or, when it was too short, the defaults.
 #include "state/config_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any 139 bytes decode to a record that encodes back to the same bytes, and the phone number
 // never reads past its 15 positions whatever its stored length says.
 #include "state/config_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Host names of any bytes (split at "/", which no host name holds) get DOS names that are valid
 // 8.3 names, each given once, whatever order the host lists them in; a host name that is a valid
 // name in upper case already keeps it, and one alone in its directory gets its plain form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Any byte stream, arriving at any pace: the decoder never yields more keystrokes than it was
 // fed bytes, no answer longer than it holds, and once the sequence timeout has passed after the
 // last byte it holds nothing pending, so a hostile or broken terminal can never leave a key stuck.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The file fuzzers' scratch space: a directory of their own made the current one, and whole
 // files written and read back as bytes. Header-only: each fuzzer is a single source file.

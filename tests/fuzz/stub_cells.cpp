@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A DOOM.EXE holding any bytes: ReadSlots gives nine names of at most 12 characters with no
 // space and no lower-case letter, WriteSlots of those names changes no byte of a full-sized file
 // outside the nine name cells, and reading them back gives the same names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rows of a file of any bytes are the same whether they are found through tiny blocks and a
 // crowded, thinned index or in one plain pass, read downwards or upwards; every row holds at
 // most 80 codes and none of the codes that end rows or the text, or a tab.

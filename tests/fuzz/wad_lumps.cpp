@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A file of any bytes read as a WAD: a directory is taken only whole and inside the file, each
 // lump read back lies inside the file and within its bound, and the map-title finders, given the
 // same bytes as a lump's text, return text that the bytes hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantor-engine as DOOM_O.EXE and SETUP.EXE exec it: a recording stand-in engine shows what it
 // was started with, or that it was not started at all.
 #include <gtest/gtest.h>

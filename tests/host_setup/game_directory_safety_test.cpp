@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantor-setup against what a directory may hold by accident or by design: names planted where
 // its new files go, the launcher where the game belongs, a game left under two names, a file
 // that would not start, and names the terminal must not act on.

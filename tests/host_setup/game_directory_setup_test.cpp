@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // vantor-setup on real temporary directories: what it writes, what it keeps, what it refuses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The launcher scripts run by /bin/sh and vantor-engine: paths that a shell would take apart
 // reach the engine whole, and so does every word of the caller.
 #include "host_setup/launcher_script.h"
@@ -31,7 +32,8 @@ TEST(LauncherScript, ReadsBackTheProgramItStartsAndOnlyFromOurScripts) {
   const std::string before =
       "#!/bin/sh\n# Written by vantor-setup; it passes every word on unchanged.\nexec "
       "'/usr/games/crispy-doom' -iwad '/x.wad' \"$@\"\n";
-  EXPECT_EQ(host_setup::LaunchedProgram(before), "/usr/games/crispy-doom") << "a script set up before";
+  EXPECT_EQ(host_setup::LaunchedProgram(before), "/usr/games/crispy-doom")
+      << "a script set up before";
   EXPECT_EQ(host_setup::MadeIwadLink(before), std::nullopt);
   EXPECT_EQ(host_setup::LauncherScript("/a\nb", "/x", ""), std::nullopt);
   EXPECT_EQ(host_setup::LauncherScript("/a", "/x\n", ""), std::nullopt);
@@ -51,7 +53,8 @@ TEST_F(AwkwardPaths, ReachTheEngineWholeWithTheCallersWords) {
   fs::copy_file(testing_support::Recorder(), strange / "chocolate-doom");
   fs::copy_file(testing_support::Recorder(), strange / "chocolate-doom-setup");
   const fs::path iwad = strange / "my $1 'iwad'.wad";
-  root.Write(fs::relative(iwad, root.path()).string(), host_setup_testing::WadBytes("IWAD", {"E1M1"}));
+  root.Write(fs::relative(iwad, root.path()).string(),
+             host_setup_testing::WadBytes("IWAD", {"E1M1"}));
   ASSERT_EQ(Run({"--iwad=" + iwad.string()}), 0);
   const fs::path record = root.path() / "record";
   Environment env;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SerSetUp's line as the engine's network game, and SERSETUP.EXE run in a game directory.
 #include "host_setup/network_game.h"
 
@@ -72,12 +73,13 @@ TEST(NetworkGame, EnginesWithoutAPrivateServerGetNoGame) {
   host_setup::SerialGame game = host_setup::ReadSerialLine({"-AnsWer"});
   for (const char* name : {"dsda-doom", "prboom-plus", "my-engine"}) {
     std::string problem;
-    EXPECT_EQ(host_setup::NetworkGameWords(host_setup::KindNamed(name), name, game, problem), std::nullopt);
+    EXPECT_EQ(host_setup::NetworkGameWords(host_setup::KindNamed(name), name, game, problem),
+              std::nullopt);
     EXPECT_EQ(problem.rfind(std::string(name) + " has no network game", 0), 0u) << problem;
   }
   std::string problem;
-  EXPECT_TRUE(
-      host_setup::NetworkGameWords(host_setup::KindNamed("crispy-doom"), "crispy-doom", game, problem));
+  EXPECT_TRUE(host_setup::NetworkGameWords(host_setup::KindNamed("crispy-doom"), "crispy-doom",
+                                           game, problem));
 }
 
 TEST(NetworkGame, AddressesAreDottedQuadsOrHostNames) {
@@ -92,7 +94,8 @@ TEST(NetworkGame, AddressesAreDottedQuadsOrHostNames) {
       {"-connect", false},      {"host-", false},          {"a b", false},
       {"a;rm", false},          {"$HOME", false},          {".host", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(host_setup::IsNetworkAddress(c.address), c.valid) << c.address;
+  for (const Case& c : cases)
+    EXPECT_EQ(host_setup::IsNetworkAddress(c.address), c.valid) << c.address;
 }
 
 // SERSETUP.EXE in a game directory whose DOOM.EXE is the recorder: what DOOM was started with.
@@ -111,8 +114,9 @@ class SerSetUpRun : public ::testing::Test {
     return testing_support::ReadRecords(dir_.path() / "record");
   }
   void WriteLauncherFor(const std::string& engine) const {
-    dir_.Write("DOOM_O.EXE",
-               host_setup::LauncherScript("/usr/lib/vantor/vantor-engine", engine, "DOOM.WAD").value());
+    dir_.Write(
+        "DOOM_O.EXE",
+        host_setup::LauncherScript("/usr/lib/vantor/vantor-engine", engine, "DOOM.WAD").value());
   }
 
   testing_support::TempDir dir_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A game directory to set up, beside a directory of host programs and one of IWADs that stand
 // in for the host's, so that a test decides what is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The vantor-setup program itself: its options in both spellings, and the launcher and SerSetUp
 // taken from beside it.
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST_F(SetupProgram, TakesItsOptionsInBothSpellings) {
     ASSERT_EQ(RunProgram(arguments), 0) << arguments[0];
     EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")),
               host_setup::LauncherScript((fs::canonical(VANTOR_BIN_DIR) / "vantor-engine").string(),
-                                     engine.string(), "TNT.WAD")
+                                         engine.string(), "TNT.WAD")
                   .value());
     EXPECT_EQ(fs::read_symlink(Game("TNT.WAD")), iwad);
     EXPECT_EQ(FileBytes(Game("DOOM.EXE")), host_setup_testing::NewLauncher());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/robustness/random_game.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A game directory of random make for the robustness runs: the files a user's directory may
 // really hold, at their worst, and the checks of what the front-end left of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Long random key streams against the whole front-end on the headless machine, each in a game
 // directory of random make: a stub with random bytes around (and in) its field, a VANTOR.CFG of
 // random size and content, and WAD files with odd names. Whatever happens on screen, the run

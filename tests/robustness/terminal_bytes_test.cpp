@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whatever the screen holds (every character code in every attribute, loaded glyph shapes of
 // any bits), the bytes the display sends are glyphs and its own sequences only; and the checker
 // that the end-to-end runs use catches each way a control could slip through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What a program of ours may send to a terminal: printable ASCII, the UTF-8 of mapped glyphs
 // (code page 437 maps every code, controls included, to a code point from U+00A0 up, never to a

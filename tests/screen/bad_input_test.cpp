@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whatever the arguments and keys, the toolkit writes only the visible page and never reads or
 // writes outside its memory (the sanitizer build checks the second).
 #include <gtest/gtest.h>

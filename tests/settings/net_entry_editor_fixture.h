@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The network entry editor's tests: the main screen's five summaries drawn as the main loop
 // starts, and a short notation for key scripts.

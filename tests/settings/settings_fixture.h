@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // What the settings screens' tests share: a fresh 25-row machine whose screen is covered with a
 // pattern that no settings screen draws, the default configuration record, and a look at which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The command tails the stub builds, shared by the test of the tail and the test of the built
 // stub so that both hold it to the same cases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mark a launcher leaves in its child's environment and finds again when it runs under
 // itself.
 #include "stub/launcher_mark.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The front-end's reading and writing of the nine slot cells, over a copy of the built stub.
 #include "stub/slot_texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command tail the stub builds from its stored list and its own arguments.
 #include "stub/stub_command.h"
 

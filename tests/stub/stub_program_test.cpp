@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The built stub, run as DOOM.EXE with COMSPEC naming the recording program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Host files' birth times, for tests of which of two files has been in a directory longer.
 #include <cstdint>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/base/text_string.h"
 #include "platform/spawn/environment.h"
 #include "platform/spawn/syscalls.h"
-#include "platform/base/text_string.h"
 
 namespace testing_support {
 

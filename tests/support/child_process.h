@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Running real child programs from a test: an environment built entry by entry, a run through
 // the process core that keeps what the child left and what went to stderr, and the records the

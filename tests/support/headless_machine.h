@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A test's own machine: resets the drive's, the run's and the shell's records, installs the
 // headless device with the given rows (which resets video memory, console, keyboard buffer and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading what a program under test writes to its pseudo-terminal, for the tools and benchmarks
 // that time it.

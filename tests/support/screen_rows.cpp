@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/screen_rows.h"
 
-#include "platform/bios.h"
 #include "platform/base/cp437.h"
+#include "platform/bios.h"
 
 namespace testing_support {
 namespace {

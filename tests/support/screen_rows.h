@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Reading the visible page the way a person reads a screen: rows of text and rows of attributes
 // over a rectangle, so that a test shows the expected screen as it looks.

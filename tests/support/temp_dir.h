@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A fresh directory of a test's own under the system's temporary directory, removed with all it
 // holds when the test ends; and a scope that makes a directory the current one.

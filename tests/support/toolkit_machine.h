@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A headless machine with a fresh screen state, the toolkit started as a program starts it, and
 // ScreenRows set to the device's rows as the front-end's start-up sets it. Header-only, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The characters of keystrokes as the process tests write and compare them, Enter shown as "|".
 // Header-only: the recording program shares it without the test library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // WAD files as tests build them: a header, the lumps' bytes in order, then the directory.
 #include <cstdint>

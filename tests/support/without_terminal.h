@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // Running a program of ours the way a script or CI runs it: standard input from /dev/null,
 // standard output and standard error into pipes, no terminal anywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads what a terminal received (a tmux pipe-pane recording) and exits 1, naming the first
 // offending byte, when anything in it is neither a mapped glyph nor one of the display's own
 // sequences; 0 when all of it is.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a file of the given size through the DOS file services in one block and ends with the
 // result code, so that tests can run it under a file size limit.
 #include <cstdlib>
 #include <string>
 
-#include "platform/dos_files.h"
 #include "platform/base/text_string.h"
+#include "platform/dos_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lists a directory through find first / find next (names and sizes) a number of times and
 // prints the time of the first pass, which reads the directory, and the mean of the later ones,
 // which find its snapshot cached. For the drive benchmark script.
@@ -6,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/dos_find.h"
 #include "platform/base/text_string.h"
+#include "platform/dos_find.h"
 
 namespace {
 

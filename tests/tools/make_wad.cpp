@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a small valid PWAD for the sample game directory and the engine tests:
 //
 //   make_wad OUT.WAD [--text NAME=WORDS]... [--demo NAME [TICS]]... [--map FROM.WAD MAP AS]...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A program the process tests start: it writes what it received, one "key=value" line each, to
 // the file named by RECORD_FILE, then acts as the other RECORD_* variables ask.
 //   RECORD_LEAVE=text        leaves text as keystrokes when it ends ("|" stands for Enter)
@@ -13,16 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/dos_exec.h"
+#include "platform/program.h"
 #include "platform/spawn/channel.h"
 #include "platform/spawn/end_of_program.h"
 #include "platform/spawn/environment.h"
 #include "platform/spawn/interpreter_search.h"
 #include "platform/spawn/keyboard_buffer.h"
 #include "platform/spawn/syscalls.h"
-#include "platform/program.h"
-#include "platform/base/text_string.h"
 #include "tests/support/typed_keys.h"
 
 extern char** environ;

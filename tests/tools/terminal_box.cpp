@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A small program on the terminal display for the end-to-end test: a double-line box with a
 // title and a row of the sixteen background colours, a magenta border, then after a key a
 // closing line that stays on the user's screen.
 #include <cstdint>
 #include <string>
 
-#include "platform/terminal/open_terminal_display.h"
+#include "platform/base/text_string.h"
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/machine/device.h"
 #include "platform/program.h"
-#include "platform/base/text_string.h"
+#include "platform/terminal/open_terminal_display.h"
 #include "screen/boxes.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program and prints the microseconds until a text has appeared on its pseudo-terminal
 // (80x25), or, with an empty text, until it has ended with its output thrown away; the program
 // is then ended with SIGTERM. For the benchmark scripts, which alternate programs run by run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A child bound to the life of this process, for DOSBox, whose run directory only its starter
 // removes: the child dies with this process (SIGKILL gives the starter no chance to end it), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Hosted programs make their children sharing their memory until the exec
 // (CLONE_VM | CLONE_VFORK), as posix_spawn does: copying the page tables of a large process for a
 // child that only execs was the biggest part of command.com's own time, and posix_spawn cannot
@@ -6,8 +7,8 @@
 // for it, allocates nothing and calls only raw system calls.
 #include <sanitizer/asan_interface.h>
 
-#include "platform/spawn/hosted/bound_child.h"
 #include "platform/spawn/child_start.h"
+#include "platform/spawn/hosted/bound_child.h"
 #include "platform/spawn/syscalls.h"
 
 // clone with the child on stackTop, where it calls run(argument), which must never return. In

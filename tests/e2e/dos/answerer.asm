@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-2.0-or-later
 ; Waits for RING on the modem on COM1, answers, says GO and writes the line it receives to
 ; LINE.TXT.
 org 100h

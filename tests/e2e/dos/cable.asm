@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-2.0-or-later
 ; One end of a direct (null-modem) cable on COM1: waits until the other end is there (its DTR
 ; shows as our DSR), sends one line, and writes the line it receives to LINE.TXT. Both ends run
 ; the same program.

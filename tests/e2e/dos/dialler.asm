@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-2.0-or-later
 ; Dials the last word of its tail over the modem on COM1, waits for the answerer's GO and
 ; sends it one line.
 org 100h

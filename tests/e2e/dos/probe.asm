@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-2.0-or-later
 ; Writes its command tail to TAIL.TXT, and to HEADS.TXT a line for each word of it that opens as
 ; a file: the word, "=", and the file's first eight bytes.
 org 100h

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-2.0-or-later
 ; Writes its command tail to TAIL.TXT.
 org 100h
   call write_tail

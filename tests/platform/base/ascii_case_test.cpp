@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/base/ascii_case.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/dosbox/dos_command.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
 #include "platform/drive/host_path.h"
-#include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace dosbox_tests {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/dosbox/program_kind.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,9 +6,9 @@
 #include <string>
 
 #include "platform/base/dos_error.h"
+#include "platform/base/text_string.h"
 #include "platform/dos_exec.h"
 #include "platform/dos_find.h"
-#include "platform/base/text_string.h"
 #include "tests/support/temp_dir.h"
 
 namespace dosbox_tests {

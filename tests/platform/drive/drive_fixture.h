@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A temporary directory made the current one, with helpers that lay out host entries.
 #include <gtest/gtest.h>
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_find.h"
 #include "platform/base/text_string.h"
+#include "platform/dos_find.h"
 #include "tests/support/temp_dir.h"
 
 namespace drive_tests {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The host's errors as DOS codes. As root the drive's own checks answer before the host is
 // asked, so only a user's runs and races reach this map: a table holds it to each answer.
 #include "platform/drive/host_errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/shell/command_search.h"
 
 #include <gtest/gtest.h>

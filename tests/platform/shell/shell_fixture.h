@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A temporary current directory for the interpreter, the bin directory on PATH, and the
 // interpreter's own output captured.
@@ -7,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/shell/interpreter.h"
 #include "platform/base/text_string.h"
+#include "platform/shell/interpreter.h"
 #include "tests/support/temp_dir.h"
 
 namespace shell_tests {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hand-off channel: a private file, read back and removed by the starter.
 #include "platform/spawn/channel.h"
 

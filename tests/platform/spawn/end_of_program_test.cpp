@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where a program's remaining keystrokes go when it ends, and the typed lines of the
 // interpreter it may end in.
 #include "platform/spawn/end_of_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The environment entries our programs pass each other, and a tail's words.
 #include "platform/spawn/environment.h"
 
@@ -6,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/text_string.h"
 #include "platform/spawn/command_tail.h"
 #include "platform/spawn/syscalls.h"
-#include "platform/base/text_string.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where COMSPEC is found: the host variable, else command.com beside the running program, else
 // along the host PATH.
 #include "platform/spawn/interpreter_search.h"

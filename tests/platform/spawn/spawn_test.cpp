@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starting a real child through the process core: what it receives, what it leaves, and what
 // happens when it cannot be started.
 #include "platform/spawn/spawn.h"
@@ -8,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/spawn/syscalls.h"
 #include "platform/base/text_string.h"
+#include "platform/spawn/syscalls.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A pseudo-terminal for the device's tests: the device works on the slave side, the test types
 // into the master and reads what the device sent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // list.com started without a terminal: the display refuses before anything is drawn, but help
 // is given on standard output.
 #include <fcntl.h>
