@@ -48,11 +48,7 @@ e2e_keys Escape
 # Esc alone closes the panel; R typed before that would read as Alt-R.
 for ((i = 0; i < 100; i++)); do e2e_screen | grep -qF "Cr   = Edit" || break; sleep 0.1; done
 e2e_keys r
-for ((i = 0; i < 200; i++)); do
-  started=$(program_pid "$game" "$engine") && break
-  sleep 0.1
-done
-[ -n "$started" ] || fail "the engine did not start within 20s: $(e2e_screen)"
+started=$(wait_for_program "$game" "$engine") || fail "the engine did not start within 20s: $(e2e_screen)"
 words=$(tr '\0' ' ' <"/proc/$started/cmdline")
 grep -qiE -- "-warp 7( |$)" <<<"$words" || fail "the engine got no -warp 7: $words"
 grep -qF -- "MAPSET.WAD" <<<"$words" || fail "the engine got no MAPSET.WAD: $words"

@@ -76,6 +76,16 @@ program_pid() {
   return 1
 }
 
+# The same, waited for up to SECONDS (20 unless given): wait_for_program GAME PROGRAM [SECONDS]
+wait_for_program() {
+  local i
+  for ((i = 0; i < ${3:-20} * 20; i++)); do
+    program_pid "$1" "$2" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # VANTOR.CFG byte by byte: network entry 1 (the default one unless given), entries 2 to 5 as the
 # defaults, then the six normal settings given and the default colours. Escapes as for printf.
 default_net_entry='\x90\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00'

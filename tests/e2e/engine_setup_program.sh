@@ -29,12 +29,7 @@ start_and_read() {
   wait_for_screen "Run Doom Setup" 20
   # shellcheck disable=SC2086 # the keys are tmux key names, one word each
   e2e_keys $keys
-  started=""
-  for ((i = 0; i < 400; i++)); do
-    started=$(program_pid "$game" "$program") && break
-    sleep 0.05
-  done
-  [ -n "$started" ] || fail "$program did not start within 20s"
+  started=$(wait_for_program "$game" "$program") || fail "$program did not start within 20s"
   words=$(tr '\0' '|' <"/proc/$started/cmdline")
   kill "$started"
   started=""
