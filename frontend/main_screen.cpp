@@ -13,6 +13,7 @@
 #include "screen/glyphs.h"
 #include "screen/screen_state.h"
 #include "screen/text_ops.h"
+#include "settings/net_summary.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
 #include "state/game_state.h"
@@ -97,10 +98,11 @@ void DrawNetworkPanel() {
   WriteAtColours(55, 16, "    NetWork Settings:     ", Colours().HeadingText,
                  Colours().HeadingBack);
   DrawRightRule(17);
-  crt::GotoXY(55, 18);
+  crt::GotoXY(kNetPanelLeft, kNetPanelTop);
   WriteColourText(" " + Marker() + Code(kLightCyanCode) + " 1:" + RepeatChar(' ', 20));
   for (uint8_t n = 2; n <= 5; ++n)
-    WriteAt(55, static_cast<uint8_t>(17 + n), SlotLabel(static_cast<char>('0' + n), 20));
+    WriteAt(kNetPanelLeft, static_cast<uint8_t>(kNetPanelTop + n - 1),
+            SlotLabel(static_cast<char>('0' + n), 20));
   WriteAt(55, 23, RepeatChar(' ', 26));
   WriteAtColours(2, kLowerEdgeRow, RepeatChar(kLowerHalf, 78), Colours().ScreenBack, kDarkGrey);
 }

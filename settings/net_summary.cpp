@@ -39,7 +39,7 @@ template <typename Draw>
 void InPanel(Draw draw) {
   WindowState saved = nullptr;
   SaveWindowState(saved);
-  crt::Window(55, 18, 80, 22);
+  crt::Window(kNetPanelLeft, kNetPanelTop, 80, kNetPanelTop + 4);
   draw();
   RestoreWindowState(saved);
 }

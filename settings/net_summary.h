@@ -8,6 +8,10 @@
 #include "state/config_record.h"
 
 constexpr unsigned kSummaryLength = 18;
+// The main screen's network panel: entry n's line is row kNetPanelTop + n - 1, from column
+// kNetPanelLeft to the screen's right edge.
+constexpr uint8_t kNetPanelLeft = 55;
+constexpr uint8_t kNetPanelTop = 18;
 
 // "P:" port " B:" rate in kbit/s "K ", then "DM " and "DT " with the number or "ANS", cut to
 // 18 characters.
