@@ -8,12 +8,13 @@ format=$(command -v clang-format-14 || command -v clang-format) ||
   { echo "check-format: clang-format-14 is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null ||
   find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
-unformatted=()
-for file in "${files[@]}"; do
-  "$format" --style=file "$file" | cmp -s - "$file" || unformatted+=("$file")
-done
-if [ ${#unformatted[@]} -ne 0 ]; then
-  printf 'check-format: not as clang-format writes it: %s\n' "${unformatted[@]}" >&2
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# --dry-run names every file and line it would change; the files go in batches over all cores.
+if ! printf '%s\0' "${files[@]}" |
+  xargs -0 -P "$(nproc)" -n 16 "$format" --style=file --dry-run -Werror 2>"$log"; then
+  grep -o '^[^:]*:[0-9]*:[0-9]*: error' "$log" | cut -d: -f1 | sort -u |
+    sed 's/^/check-format: not as clang-format writes it: /' >&2
   echo "check-format: run clang-format -i on them" >&2
   exit 1
 fi
