@@ -129,8 +129,9 @@ uint8_t WalkGrid(WarpCursor& cursor, const WarpShape& shape) {
 
 void DrawFrames(const GridLayout& layout) {
   const uint8_t shift = static_cast<uint8_t>(kThreeEpisodesLeft - layout.Left());
-  DrawKeyLegend({static_cast<uint8_t>(12 - shift), 7, static_cast<uint8_t>(28 - shift), 12}, kGreen,
-                kWhite, kChooserLegend);
+  // A grid wider than three episodes pushes the legend left; the legend still reaches to where
+  // the panel's own legend ended, so that none of that one stays showing above the grid.
+  DrawKeyLegend({static_cast<uint8_t>(12 - shift), 7, 28, 12}, kGreen, kWhite, kChooserLegend);
   DrawSingleBox(layout.Left(), kTop, kRightEdge, static_cast<uint8_t>(kTop + layout.shape.rows + 2),
                 kBlack, kLightGrey);
 }

@@ -146,7 +146,7 @@ TEST_F(WarpGridGameTest, HostileTitlesAreGlyphsCutToTheLine) {
   std::vector<std::string> changed;
   keys().Pause([&] {
     line = testing_support::RowBytes({29, 19, 61, 19});
-    changed = ChangedOutside(before, {{28, 10, 62, 20}, {10, 7, 26, 12}});
+    changed = ChangedOutside(before, {{28, 10, 62, 20}, {10, 7, 28, 12}});
   });
   keys().Key(27);
   WarpGrid();
