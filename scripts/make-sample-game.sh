@@ -45,6 +45,8 @@ wad CASTLE.WAD "Castle Gray"
 wad SPEED.WAD "Speed runs, no information file"
 wad eviternity-demo.wad "A long host name, shown by its DOS alias"
 wad lowfeet.wad "A lower-case host name"
+# The launcher as built names SAMPLE01.WAD in its first slot; here it is, so that R starts at once.
+wad SAMPLE01.WAD "The PWAD in the first slot of the launcher as built"
 
 info() { printf '%s\r\n' "${@:2}" > "$target/$1"; }
 info ATTACK.TXT "ATTACK.WAD - Attack of the Sample Maps" "" \
