@@ -97,10 +97,7 @@ std::vector<Text> RunGamePieces(const NormalSettings& normal, const GameKind& ki
 }
 
 void StartMainLoop() {
-  for (uint8_t n = 5; n >= 1; --n) {
-    MarkNetEntry(n);
-    NetEntrySummary(n, kWhite);
-  }
+  for (uint8_t n = 5; n >= 1; --n) ShowMarkedSummary(n, kWhite);
   SelectedEntry = 1;
   crt::GotoXY(1, 1);
   DrawCatalogueEntry(1, true, false);

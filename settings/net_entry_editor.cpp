@@ -202,11 +202,6 @@ RowMenu EditorMenu(NetEntry& entry) {
   };
 }
 
-void ShowMarkedSummary(uint8_t number, uint8_t colour) {
-  MarkNetEntry(number);
-  NetEntrySummary(number, colour);
-}
-
 }  // namespace
 
 bool NetEntryEditor(uint8_t number) {

@@ -69,6 +69,11 @@ void MarkNetEntry(uint8_t entry) {
   CurrentNetEntry = entry;
 }
 
+void ShowMarkedSummary(uint8_t entry, uint8_t colour) {
+  MarkNetEntry(entry);
+  NetEntrySummary(entry, colour);
+}
+
 NetEntry& MarkedNetEntry() {
   return Config.NetEntries[(IsNetEntry(CurrentNetEntry) ? CurrentNetEntry : 1) - 1];
 }

@@ -22,5 +22,7 @@ void NetEntrySummary(uint8_t entry, uint8_t colour);
 // Takes the marker off CurrentNetEntry, draws it before entry 1 to 5 and makes that entry
 // current; any other number changes nothing.
 void MarkNetEntry(uint8_t entry);
+// Both: the marker moved to the entry, then its summary drawn in that colour.
+void ShowMarkedSummary(uint8_t entry, uint8_t colour);
 // The entry that carries the marker, or entry 1 before any does.
 NetEntry& MarkedNetEntry();

@@ -74,7 +74,8 @@ std::vector<Text> StartProblems(bool withWarp) {
     const Text problem = SlotProblem(wad);
     if (!problem.empty()) problems.push_back(problem);
   }
-  if (withWarp && !WarpProblem().empty()) problems.push_back(WarpProblem());
+  if (const Text problem = withWarp ? WarpProblem() : Text(); !problem.empty())
+    problems.push_back(problem);
   return problems;
 }
 

@@ -5,6 +5,7 @@
 // that the slotted PWADs hold set apart, and a line naming the map under the cursor.
 #include <cstdint>
 
+#include "screen/colours.h"
 #include "state/warp_target.h"
 
 // A cell packs row * 16 + column.
@@ -20,7 +21,7 @@ uint8_t NextWarpCell(uint8_t cell, int step, const WarpShape& shape);
 uint8_t SideWarpCell(uint8_t cell, int step, const WarpShape& shape);
 
 // A map that a slotted PWAD holds is drawn in this, on the grid's light grey.
-inline constexpr uint8_t kHeldMapColour = 4;  // red
+inline constexpr uint8_t kHeldMapColour = kRed;
 
 // Works on the NormalSettings' WarpEpisode (the column) and WarpLevel (the row); Enter stores
 // the marked cell.

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "state/game_kind.h"
 
+#include "platform/base/text_string.h"
 #include "screen/file_exists.h"
 #include "screen/text_ops.h"
 #include "state/iwad_names.h"
 #include "state/wad_directory.h"
+#include "state/warp_target.h"
 
 namespace {
 
 constexpr uint8_t kMostEpisodes = 4;
-
-Text EpisodeStart(uint8_t episode) {
-  return Text("E") + NumberToText(episode) + "M1";
-}
 
 void TakeKind(const WadDirectory& wad, GameKind& kind) {
   if (wad.result != WadRead::kRead) return;
@@ -22,9 +20,7 @@ void TakeKind(const WadDirectory& wad, GameKind& kind) {
   }
   uint8_t episodes = 0;
   for (uint8_t e = 1; e <= kMostEpisodes; ++e) {
-    const Text start = EpisodeStart(e);
-    const std::string_view name(reinterpret_cast<const char*>(start.data()), start.size());
-    if (FindLump(wad, name) != nullptr) episodes = e;
+    if (FindLump(wad, ToString(MapLumpName(GameKind{}, e, 1))) != nullptr) episodes = e;
   }
   if (episodes != 0) kind.episodes = episodes;
 }
@@ -34,8 +30,7 @@ void TakeKind(const WadDirectory& wad, GameKind& kind) {
 GameKind IdentifyGame(const Text& directory) {
   GameKind kind;
   for (std::string_view name : kIwadNames) {
-    const Text dosName(reinterpret_cast<const uint8_t*>(name.data()),
-                       static_cast<unsigned>(name.size()));
+    const Text dosName = ToText(name);
     if (!FileExists(directory + dosName)) continue;
     kind.iwad = dosName;
     TakeKind(ReadWadDirectory(directory + dosName), kind);

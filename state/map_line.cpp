@@ -3,20 +3,17 @@
 
 #include <string>
 
+#include "platform/base/text_string.h"
 #include "screen/text_ops.h"
 #include "state/map_titles.h"
 #include "state/warp_target.h"
 
 namespace {
 
-std::string AsString(const Text& text) {
-  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
 // The key of the map's name in DEHACKED's strings, by the game the IWAD is.
 std::string BexKey(const GameKind& kind, uint8_t column, uint8_t row) {
-  if (!kind.numberedMaps) return "HUSTR_" + AsString(MapLumpName(kind, column, row));
-  const std::string number = AsString(NumberToText(static_cast<int32_t>(MapNumber(column, row))));
+  if (!kind.numberedMaps) return "HUSTR_" + ToString(MapLumpName(kind, column, row));
+  const std::string number = ToString(NumberToText(static_cast<int32_t>(MapNumber(column, row))));
   if (kind.iwad == Text("TNT.WAD")) return "THUSTR_" + number;
   if (kind.iwad == Text("PLUTONIA.WAD")) return "PHUSTR_" + number;
   return "HUSTR_" + number;
@@ -33,7 +30,7 @@ std::string Title(const SlotWad& wad, const std::string& map, const std::string&
 }  // namespace
 
 const SlotWad* LastHolder(const std::vector<SlotWad>& wads, const Text& map) {
-  const std::string name = AsString(map);
+  const std::string name = ToString(map);
   for (auto wad = wads.rbegin(); wad != wads.rend(); ++wad) {
     if (wad->Holds(name)) return &*wad;
   }
@@ -44,12 +41,8 @@ Text MapLine(const std::vector<SlotWad>& wads, const GameKind& kind, uint8_t col
   const Text map = MapLumpName(kind, column, row);
   const SlotWad* holder = LastHolder(wads, map);
   if (holder == nullptr) return Text();
-  const std::string title = Title(*holder, AsString(map), BexKey(kind, column, row));
+  const std::string title = Title(*holder, ToString(map), BexKey(kind, column, row));
   Text line = map + " ";
-  if (!title.empty())
-    line += Text(reinterpret_cast<const uint8_t*>(title.data()),
-                 static_cast<unsigned>(title.size() < Text::kCapacity ? title.size()
-                                                                      : Text::kCapacity)) +
-            " ";
+  if (!title.empty()) line += ToText(std::string_view(title).substr(0, Text::kCapacity)) + " ";
   return line + "(" + holder->name + ")";
 }

@@ -7,7 +7,6 @@
 #include "frontend/main_loop.h"
 #include "frontend/start_up.h"
 #include "platform/dos_exec.h"
-#include "platform/machine/device.h"
 #include "platform/program.h"
 #include "platform/terminal/open_terminal_display.h"
 
@@ -25,7 +24,7 @@ int main(int argc, char** argv) {
     platform::EndProgram(0);
   }
   platform::RemoveStaleRuns();
-  if (!platform::OpenTerminalDisplay({.carryLastScreen = true})) platform::EndProgram(1);
+  if (!platform::OpenTerminalDisplay({.carryLastScreen = true})) platform::EndProgram(kRefused);
   // A shell script or a desktop launcher must be able to tell that nothing ran, or that the
   // user's choices were lost.
   if (!StartUp()) platform::EndProgram(kRefused);

@@ -26,7 +26,8 @@ const std::string kDoom2Maps = WadBytes("PWAD", {{"MAP01", ""}, {"THINGS", ""}})
 struct CheckCase {
   const char* name;
   bool numberedGame;
-  std::vector<std::pair<std::string, std::string>> slots;  // name, bytes ("-": no file)
+  // name, bytes ("-": no file, "/": a directory of that name)
+  std::vector<std::pair<std::string, std::string>> slots;
   uint8_t warpColumn, warpRow;
   std::vector<std::string> onR;  // the box's problem lines on R; none: no box
   bool onT;                      // T shows the box too
@@ -41,7 +42,10 @@ class StartCheckTest : public GameDirectoryTest {
     ASSERT_TRUE(Start());
     for (size_t n = 0; n < c.slots.size(); ++n) {
       SlotTexts[n + 1] = c.slots[n].first.c_str();
-      if (c.slots[n].second != "-") game.Write(c.slots[n].first, c.slots[n].second);
+      if (c.slots[n].second == "/")
+        std::filesystem::create_directory(game.path() / c.slots[n].first);
+      else if (c.slots[n].second != "-")
+        game.Write(c.slots[n].first, c.slots[n].second);
     }
     Config.Normal.WarpEpisode = c.warpColumn, Config.Normal.WarpLevel = c.warpRow;
     StartMainLoop();
@@ -81,6 +85,13 @@ TEST_F(StartCheckTest, ProblemsAreListedBeforeAStartAndEnterStartsAnyway) {
        1,
        1,
        {"Slot 1: GONE.WAD is not in the game directory"},
+       true},
+      {"found but not readable",
+       false,
+       {{"A.WAD", kDoomMaps}, {"DIR.WAD", "/"}},
+       1,
+       1,
+       {"Slot 2: DIR.WAD cannot be read"},
        true},
       {"not a WAD",
        false,
