@@ -5,7 +5,6 @@
 #include "settings/warp_grid.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "platform/machine/device.h"
 #include "state/config_record.h"
 #include "state/front_end_state.h"
+#include "tests/benchmarks/bench_game_directory.h"
 #include "tests/support/wad_bytes.h"
 
 namespace {
@@ -47,10 +47,9 @@ void WriteBigPwad(const fs::path& path) {
 
 const fs::path& BigPwadDirectory() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("vantor-bench-warp-" + std::to_string(getpid()));
+    fs::path d = bench::ScratchDirectory() / "warp";
     fs::create_directories(d);
     for (int n = 1; n <= 9; ++n) WriteBigPwad(d / ("BIG" + std::to_string(n) + ".WAD"));
-    std::atexit([] { fs::remove_all(dir); });
     return d;
   }();
   return dir;

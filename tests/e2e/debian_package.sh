@@ -23,7 +23,7 @@ lintian_run=$!
 
 root="$e2e_tmp/root"
 dpkg -x "$deb" "$root"
-for program in vantor vantor2 command.com list.com vantor-setup vantor-engine vantor-sersetup; do
+for program in "${installed_programs[@]}"; do
   [ -x "$root/usr/lib/vantor/$program" ] || fail "/usr/lib/vantor/$program is missing"
 done
 # The launcher's last place to look for command.com, for a replay from a plain shell.

@@ -35,6 +35,9 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# Every program the package and `cmake --install` put in place.
+installed_programs=(vantor vantor2 command.com list.com vantor-setup vantor-engine vantor-sersetup)
+
 # The launcher STUB as vantor-setup installs it new, its stored list all blanks: new_launcher STUB
 new_launcher() {
   head -c 145 "$1"

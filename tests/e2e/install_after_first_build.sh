@@ -20,7 +20,7 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null ||
   fail "build of ${targets[*]}"
 cmake --install "$build" --prefix "$e2e_tmp/prefix" >"$e2e_tmp/install.log" 2>&1 ||
   fail "cmake --install: $(cat "$e2e_tmp/install.log")"
-for program in vantor vantor2 command.com list.com vantor-setup vantor-sersetup; do
+for program in "${installed_programs[@]}"; do
   [ -x "$e2e_tmp/prefix/bin/$program" ] || fail "$program not installed"
 done
 "$e2e_tmp/prefix/bin/vantor" --version | grep -q '^VANTOR v' || fail "installed vantor"

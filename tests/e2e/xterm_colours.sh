@@ -32,9 +32,6 @@ for cell in sys.argv[2:]:
 EOP
 }
 
-
-game="$e2e_tmp/game"
-make_game_directory "$game"
 # Every other cell of rows FIRST-LAST, columns FIRST-LAST: region ROW1 ROW2 COLUMN1 COLUMN2.
 region() { for r in $(seq "$1" "$2"); do for c in $(seq "$3" 2 "$4"); do echo "$c,$r"; done; done; }
 
