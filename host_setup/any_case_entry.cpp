@@ -16,21 +16,36 @@ bool IsPlainFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-}  // namespace
+bool IsAnyEntry(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
 
-std::optional<fs::path> FileInAnyCase(const fs::path& directory, std::string_view name) {
+// The first spelling of name, in the platform's order, whose entry passes the test.
+std::optional<fs::path> SpellingInAnyCase(const fs::path& directory, std::string_view name,
+                                          bool (*passes)(const fs::path&)) {
   for (const std::string& spelling : {std::string(name), UpperAscii(name), LowerAscii(name)})
-    if (IsPlainFile(directory / spelling)) return directory / spelling;
+    if (passes(directory / spelling)) return directory / spelling;
   const std::string wanted = LowerAscii(name);
   std::optional<fs::path> found;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
     const std::string entryName = entry.path().filename().string();
-    if (LowerAscii(entryName) == wanted && IsPlainFile(entry.path()) &&
+    if (LowerAscii(entryName) == wanted && passes(entry.path()) &&
         (!found || entryName < found->filename().string()))
       found = entry.path();
   }
   return found;
+}
+
+}  // namespace
+
+std::optional<fs::path> FileInAnyCase(const fs::path& directory, std::string_view name) {
+  return SpellingInAnyCase(directory, name, IsPlainFile);
+}
+
+std::optional<fs::path> EntryInAnyCase(const fs::path& directory, std::string_view name) {
+  return SpellingInAnyCase(directory, name, IsAnyEntry);
 }
 
 std::optional<fs::path> GameIwad(const fs::path& directory) {

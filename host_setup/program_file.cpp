@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "host_setup/program_file.h"
 
+#include "host_setup/any_case_entry.h"
 #include "host_setup/host_files.h"
 #include "host_setup/launcher_script.h"
 #include "platform/base/text_string.h"
@@ -8,28 +9,11 @@
 
 namespace host_setup {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-fs::path EntryInAnyCase(const fs::path& directory, const std::string& name) {
-  std::error_code error;
-  if (fs::exists(fs::symlink_status(directory / name, error))) return directory / name;
-  fs::path found = directory / name;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    std::string entryName = entry.path().filename().string();
-    if (UpperAscii(entryName) == name &&
-        (found.filename() == name || entryName < found.filename().string()))
-      found = entry.path();
-  }
-  return found;
-}
-
-}  // namespace
 
 ProgramFile InspectEntry(const fs::path& directory, const std::string& name) {
   ProgramFile entry;
-  const fs::path path = EntryInAnyCase(directory, name);
+  const fs::path path = EntryInAnyCase(directory, name).value_or(directory / name);
   entry.path = path;
   std::error_code error;
   fs::file_status own = fs::symlink_status(path, error);

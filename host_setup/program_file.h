@@ -19,9 +19,9 @@ struct ProgramFile {
   bool launcherScript = false;  // a script vantor-setup wrote
 };
 
-// The entry of the directory whose name is the upper-case name in any letter case (the
-// platform finds it by that DOS name), the exact name first; the path names the upper-case
-// name when there is none.
+// The entry of the directory whose name is the upper-case name in any letter case, chosen as
+// the platform's DOS names choose it (the exact name, the lower-case one, then byte order);
+// the path names the upper-case name when there is none.
 ProgramFile InspectEntry(const std::filesystem::path& directory, const std::string& name);
 
 }  // namespace host_setup

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // DOS file services over drive C:. Every operation leaves a DOS result code that the caller
-// reads right after it with IoResult: 0 success, or one of platform/dos_error.h (kFileNotFound,
-// kPathNotFound, kTooManyOpenFiles, kAccessDenied, kLockViolation, kReadPastEnd, kDiskFull,
-// kFileNotOpen, kSeekError).
+// reads right after it with IoResult: 0 success, or one of platform/base/dos_error.h
+// (kFileNotFound, kPathNotFound, kTooManyOpenFiles, kAccessDenied, kLockViolation, kReadPastEnd,
+// kDiskFull, kFileNotOpen, kSeekError).
 #include <cstdint>
 
 #include "platform/base/dos_error.h"

@@ -12,6 +12,7 @@
 #include "host_setup/host_files.h"
 #include "platform/exec/game_display.h"
 #include "platform/exec/replace_process.h"
+#include "platform/spawn/spawn.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || std::string_view(argv[2]) != "--") {
@@ -32,5 +33,5 @@ int main(int argc, char** argv) {
   const std::string reason = platform::exec::ReplaceProcess(*command);
   std::cerr << "vantor-engine: cannot start " << host_setup::Shown(argv[1]) << ": " << reason
             << "\n";
-  return 127;
+  return spawn::kCannotStartStatus;
 }

@@ -6,8 +6,8 @@
 
 namespace dos {
 
-// The line and its end; every byte outside printable ASCII shows as "?", so that nothing of a
-// name or a typed word can act on the terminal.
+// The line and its end, shown as output::SayShown shows a text: only mapped glyphs and tabs, so
+// that nothing of a name or a typed word can act on the terminal.
 void WriteOutputLine(const Text& line);
 
 }  // namespace dos

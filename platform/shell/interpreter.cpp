@@ -30,12 +30,9 @@ struct Step {
   std::string batch;
 };
 
-// As a host shell ends for a program it cannot find or start.
-constexpr int kRefusedStatus = 127;
-
 void RunFound(const FoundCommand& found, const Text& tail) {
   spawn::RunResult result = run::RunProgram(found.hostPath, tail);
-  Shell().lastStatus = result.dosError != 0 ? kRefusedStatus : result.exitCode & 0xFF;
+  Shell().lastStatus = result.dosError != 0 ? spawn::kCannotStartStatus : result.exitCode & 0xFF;
 }
 
 struct Command {
@@ -90,7 +87,8 @@ Step Dispatch(const Text& line, bool& echo) {
     return ChangeDirectory(command.name.Copy(2, Text::kCapacity) + command.tail), Step{};
   auto found = FindCommand(command.name);
   if (!found)
-    return Shell().lastStatus = kRefusedStatus, output::Say("Bad command or file name\n"), Step{};
+    return Shell().lastStatus = spawn::kCannotStartStatus,
+           output::Say("Bad command or file name\n"), Step{};
   if (found->batch) return {false, found->hostPath};
   RunFound(*found, command.tail);
   DiscardTerminalInput();
@@ -124,7 +122,8 @@ Step RunBatchLine(const Text& line, bool& echo) {
 Step RunBatchFile(const std::string& hostPath, bool& echo) {
   int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
-    return Shell().lastStatus = kRefusedStatus, output::Say("Batch file missing\n"), Step{};
+    return Shell().lastStatus = spawn::kCannotStartStatus, output::Say("Batch file missing\n"),
+           Step{};
   LineReader reader(fd, 4096);
   Text line;
   Step step;

@@ -2,8 +2,8 @@
 #pragma once
 // The child between its start and its exec. The way it is made is chosen by the build: the stub
 // forks (stub/program/child_by_fork.cpp), hosted programs clone a child that shares their memory
-// until it execs (platform/exec/child_by_clone.cpp). Either way the child writes nothing but the
-// entries prepared for it and allocates nothing.
+// until it execs (platform/spawn/hosted/child_by_clone.cpp). Either way the child writes nothing
+// but the entries prepared for it and allocates nothing.
 #include "platform/base/text.h"
 #include "platform/spawn/environment.h"
 #include "platform/spawn/interpreter_search.h"

@@ -7,7 +7,7 @@
 namespace spawn {
 
 // "Cannot start "<name>": <reason>." for a negative errno; gives the DOS code of that reason
-// (platform/dos_error.h).
+// (platform/base/dos_error.h).
 uint16_t ReportCannotStart(const char* name, long error);
 // "Cannot start command.com: ...", naming every place FindComspec looks, when it finds none.
 void ReportNoInterpreter();

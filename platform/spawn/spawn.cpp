@@ -88,7 +88,7 @@ void BecomeChild(const ChildStart& start) {
   channel.Add(start.channelPath);
   auto code = static_cast<int32_t>(sys::Execve(start.path, start.argv, start.envp));
   sys::Write(start.errorPipe, &code, sizeof code);
-  sys::ExitProcess(127);
+  sys::ExitProcess(kCannotStartStatus);
 }
 
 RunResult RunAndWait(const char* path, char* const* argv, char* const* envp, const Text& rawTail,

@@ -9,9 +9,13 @@
 
 namespace spawn {
 
+// The status a program ends with when what it was to start could not be started, as a host shell
+// ends for one; a program's own status can be anything else.
+inline constexpr int kCannotStartStatus = 127;
+
 struct RunResult {
   // 0 when the child ran; otherwise the DOS code of why it could not be started
-  // (platform/dos_error.h): kFileNotFound (also for an empty path), kPathNotFound,
+  // (platform/base/dos_error.h): kFileNotFound (also for an empty path), kPathNotFound,
   // kAccessDenied, kNotEnoughMemory, kBadEnvironment (arguments too large too) or kBadFormat.
   uint16_t dosError = 0;
   // As DOS function 4Dh gives it: the exit status in the low byte, high byte 0; a child ended by

@@ -10,6 +10,7 @@
 #include "platform/spawn/interpreter_search.h"
 #include "platform/spawn/keyboard_buffer.h"
 #include "platform/spawn/messages.h"
+#include "platform/spawn/spawn.h"
 #include "platform/spawn/spawn_kit.h"
 #include "platform/spawn/syscalls.h"
 #include "stub/launcher_mark.h"
@@ -25,8 +26,6 @@ extern "C" const uint8_t __ehdr_start[], __constant_image_end[];
 namespace {
 
 constexpr uint16_t kEnterKeystroke = 0x000D;
-// As a host shell ends for a program it cannot start; a game's own status can be anything else.
-constexpr int kCannotStartStatus = 127;
 constexpr int kUnderItselfStatus = 1;
 constexpr uint16_t kKitCannotStart = 0xFFFF;
 
@@ -43,7 +42,7 @@ extern "C" [[noreturn, gnu::used]] void StubEntry(int argc, char** argv, char** 
   char comspec[spawn::kPathCapacity];
   if (spawn::FindComspec(envp, comspec) == 0) {
     spawn::ReportNoInterpreter();
-    sys::ExitProcess(kCannotStartStatus);
+    sys::ExitProcess(spawn::kCannotStartStatus);
   }
   KeyboardBuffer keys;  // the stub's own BIOS keyboard buffer
   Text commandTail =
@@ -56,7 +55,7 @@ extern "C" [[noreturn, gnu::used]] void StubEntry(int argc, char** argv, char** 
   uint16_t status =
       spawn::SpawnProgram(comspec, commandTail, MarkedEnvironment(envp, mark, markEntry), keys);
   spawn::HandOffAtEnd(envp, keys);
-  sys::ExitProcess(status == kKitCannotStart ? kCannotStartStatus : status & 0xFF);
+  sys::ExitProcess(status == kKitCannotStart ? spawn::kCannotStartStatus : status & 0xFF);
 }
 
 // The kernel leaves argc, then argv and envp each ended by a null pointer, on the stack; the

@@ -107,6 +107,17 @@ TEST_F(GameDirectorySetup, TheGamesOwnDoomExeBecomesDoomOExe) {
   }
 }
 
+// Of two spellings the platform runs the lower-case one as DOOM.EXE, so that one is the game.
+TEST_F(GameDirectorySetup, OfTwoSpellingsTheOneThePlatformRunsIsTheGame) {
+  InstallChocolate();
+  root.Write("game/Doom.exe", "#!/bin/sh\necho another spelling\n");
+  root.Write("game/doom.exe", "#!/bin/sh\necho the game itself\n");
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(FileBytes(Game("DOOM_O.EXE")), "#!/bin/sh\necho the game itself\n");
+  EXPECT_EQ(FileBytes(Game("Doom.exe")), "#!/bin/sh\necho another spelling\n");
+  EXPECT_EQ(FileBytes(Game("DOOM.EXE")), NewLauncher());
+}
+
 TEST_F(GameDirectorySetup, AForeignDoomExeBesideAForeignDoomOExeIsRefusedWithNothingChanged) {
   InstallChocolate();
   root.Write("game/DOOM.EXE", "the game");

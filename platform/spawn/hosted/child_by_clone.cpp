@@ -9,6 +9,7 @@
 
 #include "platform/spawn/child_start.h"
 #include "platform/spawn/hosted/bound_child.h"
+#include "platform/spawn/spawn.h"
 #include "platform/spawn/syscalls.h"
 
 // clone with the child on stackTop, where it calls run(argument), which must never return. In
@@ -74,7 +75,7 @@ void DropHandlers() {
   // A parent that died before the request took effect has left us to another parent already.
   if (clone.bound &&
       (sys::SetParentDeathSignal(sys::kSigKill) != 0 || sys::GetParentPid() != clone.parent))
-    sys::ExitProcess(127);
+    sys::ExitProcess(kCannotStartStatus);
   DropHandlers();
   sys::SetSignalMask(&clone.mask, nullptr);
   BecomeChild(clone.start);
