@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "stub/launcher_mark.h"
 
+#include "platform/base/fnv1a.h"
 #include "platform/spawn/chars.h"
 #include "platform/spawn/child_environment.h"
+#include "platform/spawn/environment.h"
 #include "stub/stored_field.h"
 
-namespace {
-
-constexpr uint64_t kFnvOffset = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
-
-const char* ValueIn(const char* entry) {
-  const char* rest = chars::AfterPrefix(entry, kLauncherVariable);
-  return rest != nullptr && *rest == '=' ? rest + 1 : nullptr;
-}
-
-}  // namespace
-
 LauncherMark MarkOfImage(const uint8_t* image, unsigned size) {
-  uint64_t hash = kFnvOffset;
+  uint64_t hash = kFnv1aStart;
   for (unsigned i = 0; i < size; ++i)
     if (i < static_cast<unsigned>(kStoredFieldOffset) ||
         i >= static_cast<unsigned>(kStoredFieldEnd))
-      hash = (hash ^ image[i]) * kFnvPrime;
+      hash = Fnv1aStep(hash, image[i]);
   LauncherMark mark;
   chars::Builder hex(mark.hex, sizeof mark.hex);
   for (int shift = 56; shift >= 0; shift -= 8) hex.AddHexByte(static_cast<unsigned>(hash >> shift));
@@ -40,11 +31,12 @@ bool HoldsMark(const char* value, const LauncherMark& mark) {
 
 char* const* MarkedEnvironment(char** envp, const LauncherMark& mark, char* entry) {
   char** inherited = envp;
-  while (*inherited != nullptr && ValueIn(*inherited) == nullptr) ++inherited;
+  while (*inherited != nullptr && spawn::EntryValue(*inherited, kLauncherVariable) == nullptr)
+    ++inherited;
   chars::Builder text(entry, kMarkEntryCapacity);
   text.Add(kLauncherVariable).Add('=').Add(mark.hex);
   if (*inherited != nullptr) {
-    text.Add(':').Add(ValueIn(*inherited));
+    text.Add(':').Add(spawn::EntryValue(*inherited, kLauncherVariable));
     // Cut back to the last whole mark that fitted; the ':' behind our own always did.
     if (text.Overflowed()) {
       unsigned end = text.size();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/base/fnv1a.h"
 #include "platform/base/text_string.h"
 
 namespace platform::drive {
@@ -304,8 +305,8 @@ class Aliases {
 }  // namespace
 
 uint64_t Fnv1a(std::string_view bytes) {
-  uint64_t hash = 0xcbf29ce484222325u;
-  for (char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 0x100000001b3u;
+  uint64_t hash = kFnv1aStart;
+  for (char c : bytes) hash = Fnv1aStep(hash, static_cast<uint8_t>(c));
   return hash;
 }
 

@@ -4,14 +4,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/spawn/environment.h"
 
 namespace platform::exec {
 namespace {
 
 bool IsLentScreenEntry(const char* entry) {
-  const size_t length = std::strlen(kLentScreenVariable);
-  return std::strncmp(entry, kLentScreenVariable, length) == 0 && entry[length] == '=';
+  return spawn::EntryValue(entry, kLentScreenVariable) != nullptr;
 }
 
 }  // namespace

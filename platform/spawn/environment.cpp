@@ -4,14 +4,11 @@
 #include "platform/spawn/chars.h"
 
 namespace spawn {
-namespace {
 
-const char* ValueOf(const char* entry, const char* name) {
+const char* EntryValue(const char* entry, const char* name) {
   const char* rest = chars::AfterPrefix(entry, name);
   return rest != nullptr && *rest == '=' ? rest + 1 : nullptr;
 }
-
-}  // namespace
 
 void MakeImageTag(const char* path, ImageTag& image) {
   chars::Builder hex(image.hex, sizeof image.hex);
@@ -27,7 +24,7 @@ void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const c
 
 const char* FindEnv(char* const* envp, const char* name) {
   for (; envp != nullptr && *envp != nullptr; ++envp)
-    if (const char* value = ValueOf(*envp, name)) return value;
+    if (const char* value = EntryValue(*envp, name)) return value;
   return nullptr;
 }
 
@@ -55,8 +52,8 @@ const char* FindOwnTagged(char* const* envp, const char* name) {
 }
 
 bool IsHandOffEntry(const char* entry) {
-  return ValueOf(entry, kTailVariable) != nullptr || ValueOf(entry, kChannelVariable) != nullptr ||
-         ValueOf(entry, kTypedVariable) != nullptr;
+  return EntryValue(entry, kTailVariable) != nullptr || EntryValue(entry, kChannelVariable) != nullptr ||
+         EntryValue(entry, kTypedVariable) != nullptr;
 }
 
 }  // namespace spawn

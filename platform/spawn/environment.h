@@ -28,6 +28,8 @@ void MakeImageTag(const char* path, ImageTag& image);
 // Writes "NAME=<pid>:<image>:", the start of a variable meant for the process pid running image
 // (the hex of an ImageTag, or "" for any).
 void StartTaggedEntry(chars::Builder& entry, const char* name, long pid, const char* image);
+// The value of an environment entry "NAME=value" when NAME is name, else nullptr.
+const char* EntryValue(const char* entry, const char* name);
 // The value of name, or nullptr when it is unset.
 const char* FindEnv(char* const* envp, const char* name);
 // The data of name when its tag is pid and image; a nullptr image matches any (where a process
