@@ -13,9 +13,9 @@
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/drive_state.h"
 #include "platform/drive/host_errors.h"
-#include "platform/drive/host_io.h"
 #include "platform/drive/host_path.h"
 #include "platform/drive/whole_file_write.h"
+#include "platform/host/host_io.h"
 
 namespace dos {
 namespace {
@@ -148,19 +148,20 @@ int32_t FileSize(File& file) {
 
 void ReadRecord(File& file, void* record) {
   if (!CheckOpen(file)) return;
-  ssize_t n = ReadFully(file.handle, record, file.recordSize);
+  ssize_t n = platform::host::ReadFully(file.handle, record, file.recordSize);
   SetResult(n == file.recordSize ? uint16_t{0} : dos::kReadPastEnd);
 }
 
 void WriteRecord(File& file, const void* record) {
   if (!CheckOpen(file)) return;
-  SetResult(WriteFully(file.handle, record, file.recordSize) == file.recordSize ? uint16_t{0}
-                                                                                : dos::kDiskFull);
+  SetResult(platform::host::WriteFully(file.handle, record, file.recordSize) == file.recordSize
+                ? uint16_t{0}
+                : dos::kDiskFull);
 }
 
 uint16_t BlockRead(File& file, void* buffer, uint16_t count) {
   if (!CheckOpen(file)) return 0;
-  ssize_t n = ReadFully(file.handle, buffer, size_t{count} * file.recordSize);
+  ssize_t n = platform::host::ReadFully(file.handle, buffer, size_t{count} * file.recordSize);
   SetResult(n < 0 ? dos::kReadPastEnd : uint16_t{0});
   return n < 0 ? uint16_t{0} : static_cast<uint16_t>(static_cast<size_t>(n) / file.recordSize);
 }
@@ -168,7 +169,7 @@ uint16_t BlockRead(File& file, void* buffer, uint16_t count) {
 uint16_t BlockWrite(File& file, const void* buffer, uint16_t count) {
   if (!CheckOpen(file)) return 0;
   size_t wanted = size_t{count} * file.recordSize;
-  size_t written = WriteFully(file.handle, buffer, wanted);
+  size_t written = platform::host::WriteFully(file.handle, buffer, wanted);
   SetResult(written == wanted ? uint16_t{0} : dos::kDiskFull);
   return static_cast<uint16_t>(written / file.recordSize);
 }

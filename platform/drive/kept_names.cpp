@@ -12,7 +12,7 @@
 #include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
-#include "platform/drive/host_io.h"
+#include "platform/host/host_io.h"
 #include "platform/spawn/channel.h"
 
 namespace platform::drive {
@@ -74,7 +74,7 @@ std::optional<std::string> KeptDosName(const std::string& hostDir, std::string_v
   int fd = open(file->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return {};
   std::array<char, kLongestRecord + 1> record;
-  ssize_t got = ReadFully(fd, record.data(), record.size());
+  ssize_t got = host::ReadFully(fd, record.data(), record.size());
   close(fd);
   const std::string start = RecordStart(dir, hostName);
   if (got <= static_cast<ssize_t>(start.size())) return {};
@@ -96,7 +96,7 @@ void KeepDosName(const std::string& hostDir, std::string_view hostName, std::str
   int fd = open(part.c_str(), kFlags, 0600);
   if (fd < 0 && unlink(part.c_str()) == 0) fd = open(part.c_str(), kFlags, 0600);  // a dead run's
   if (fd < 0) return;
-  const bool written = WriteFully(fd, record.data(), record.size()) == record.size();
+  const bool written = host::WriteFully(fd, record.data(), record.size()) == record.size();
   close(fd);
   if (!written || rename(part.c_str(), file->c_str()) != 0) unlink(part.c_str());
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/drive/host_errors.h"
-#include "platform/drive/host_io.h"
+#include "platform/host/host_io.h"
 
 namespace platform::drive {
 namespace {
@@ -25,10 +25,10 @@ bool CopyTail(int from, int to, size_t start) {
   if (lseek(from, static_cast<off_t>(start), SEEK_SET) < 0) return false;
   std::vector<char> block(64 * 1024);
   for (;;) {
-    ssize_t n = ReadFully(from, block.data(), block.size());
+    ssize_t n = host::ReadFully(from, block.data(), block.size());
     if (n < 0) return false;
     if (n == 0) return true;
-    if (WriteFully(to, block.data(), static_cast<size_t>(n)) != static_cast<size_t>(n))
+    if (host::WriteFully(to, block.data(), static_cast<size_t>(n)) != static_cast<size_t>(n))
       return false;
   }
 }
@@ -60,7 +60,7 @@ Scratch ReplaceThroughScratch(const ResolvedPath& target, const ResolvedPath& sc
   Scratch outcome = Scratch::kFailed;
   if (old != nullptr && !TakeOwnership(fd, *old)) {
     outcome = Scratch::kUnusable;
-  } else if (WriteFully(fd, bytes, count) == count &&
+  } else if (host::WriteFully(fd, bytes, count) == count &&
              (tailFrom < 0 || CopyTail(tailFrom, fd, count)) &&
              (old == nullptr || fchmod(fd, old->st_mode & 07777) == 0) && fsync(fd) == 0) {
     outcome = Scratch::kReplaced;
@@ -77,7 +77,7 @@ Scratch ReplaceThroughScratch(const ResolvedPath& target, const ResolvedPath& sc
 uint16_t WriteInPlace(const std::string& hostPath, const void* bytes, size_t count, int flags = 0) {
   int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | flags);
   if (fd < 0) return FileErrorOf(errno);
-  bool written = WriteFully(fd, bytes, count) == count;
+  bool written = host::WriteFully(fd, bytes, count) == count;
   written = close(fd) == 0 && written;
   return written ? 0 : kDiskFull;
 }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "platform/host/host_io.h"
+
 namespace platform::host {
 namespace {
 
@@ -31,19 +33,9 @@ std::error_code MakeUnderFreeName(const std::string& beside, std::string& part,
   return std::make_error_code(std::errc::file_exists);
 }
 
-std::error_code WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LastError();
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return {};
-}
-
 std::error_code Fill(int fd, std::string_view bytes, unsigned mode) {
   if (fchmod(fd, static_cast<mode_t>(mode)) != 0) return LastError();
-  if (std::error_code error = WriteAll(fd, bytes)) return error;
+  if (WriteFully(fd, bytes.data(), bytes.size()) != bytes.size()) return LastError();
   if (fsync(fd) != 0) return LastError();
   return {};
 }

@@ -52,7 +52,8 @@ const char* FindOwnTagged(char* const* envp, const char* name) {
 }
 
 bool IsHandOffEntry(const char* entry) {
-  return EntryValue(entry, kTailVariable) != nullptr || EntryValue(entry, kChannelVariable) != nullptr ||
+  return EntryValue(entry, kTailVariable) != nullptr ||
+         EntryValue(entry, kChannelVariable) != nullptr ||
          EntryValue(entry, kTypedVariable) != nullptr;
 }
 

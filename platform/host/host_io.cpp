@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Whole reads and writes of host descriptors, going on after interruptions.
-#include "platform/drive/host_io.h"
+#include "platform/host/host_io.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace platform::drive {
+namespace platform::host {
 
 // Reads until count bytes are in or the file ends; -1 on a read error.
 ssize_t ReadFully(int fd, void* buffer, size_t count) {
@@ -40,4 +40,4 @@ size_t WriteFully(int fd, const void* buffer, size_t count) {
   return done;
 }
 
-}  // namespace platform::drive
+}  // namespace platform::host

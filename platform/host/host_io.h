@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace platform::drive {
+namespace platform::host {
 
 // Reads until count bytes are in or the file ends; -1 on a read error.
 ssize_t ReadFully(int fd, void* buffer, size_t count);
@@ -13,4 +13,4 @@ ssize_t ReadFully(int fd, void* buffer, size_t count);
 // many bytes went in. Past the file size limit it comes back short instead of being killed.
 size_t WriteFully(int fd, const void* buffer, size_t count);
 
-}  // namespace platform::drive
+}  // namespace platform::host
