@@ -32,7 +32,8 @@ std::vector<fs::path> SplitList(const char* list) {
 
 SearchPlaces HostSearchPlaces() {
   SearchPlaces places;
-  places.programs = SplitList(std::getenv("PATH"));
+  for (const std::string& one : platform::host::HostPathDirectories())
+    places.programs.emplace_back(one);
   places.programs.emplace_back("/usr/games");
   if (const char* single = std::getenv("DOOMWADDIR"); single != nullptr && *single != '\0')
     places.iwads.emplace_back(single);

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-#include "platform/base/colon_list.h"
 #include "platform/base/dos_error.h"
 #include "platform/dosbox/dos_command.h"
 #include "platform/dosbox/program_kind.h"
@@ -30,9 +29,7 @@ using dos::kBadFormat;
 using dos::kFileNotFound;
 
 std::vector<std::string> DosBoxSearchDirs() {
-  std::vector<std::string> dirs;
-  for (std::string_view dir : SplitColonList(getenv("PATH")))
-    if (!dir.empty()) dirs.emplace_back(dir);
+  std::vector<std::string> dirs = host::HostPathDirectories();
   dirs.emplace_back("/usr/bin");
   return dirs;
 }

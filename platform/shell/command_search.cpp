@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/colon_list.h"
 #include "platform/base/text_string.h"
 #include "platform/drive/directory_listing.h"
 #include "platform/drive/dos_name.h"
@@ -32,8 +31,7 @@ bool HasDirectory(std::string_view name) {
 
 std::vector<std::string> SearchDirectories() {
   std::vector<std::string> dirs = {HostWorkingDirectory()};
-  for (std::string_view dir : SplitColonList(getenv("PATH")))
-    if (!dir.empty()) dirs.emplace_back(dir);
+  for (std::string& dir : host::HostPathDirectories()) dirs.push_back(std::move(dir));
   std::string own = OwnDirectory();
   if (!own.empty() && std::none_of(dirs.begin() + 1, dirs.end(), [&](const std::string& dir) {
         return SameHostDirectory(dir, own);
