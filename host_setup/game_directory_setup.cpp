@@ -248,8 +248,7 @@ class Installer {
     std::error_code error;
     const fs::path link = request_.directory / plan.link;
     const std::string what = "a link to " + Shown(plan.target.string());
-    if (fs::is_symlink(fs::symlink_status(link, error)) &&
-        fs::read_symlink(link, error) == plan.target) {
+    if (IsLinkAsMade(request_.directory, plan.link, plan.target)) {
       Say(plan.link, "unchanged: " + what);
       return true;
     }

@@ -64,14 +64,13 @@ fs::path LinkTarget(const fs::path& directory, const std::string& link, const fs
   return InDirectory(directory, iwad) ? iwad.filename() : iwad;
 }
 
-// A link exactly as we would make it is taken as ours: replacing it loses nothing.
+}  // namespace
+
 bool IsLinkAsMade(const fs::path& directory, const std::string& name, const fs::path& target) {
   std::error_code error;
   return fs::is_symlink(fs::symlink_status(directory / name, error)) &&
          fs::read_symlink(directory / name, error) == target;
 }
-
-}  // namespace
 
 std::optional<IwadLinkPlan> PlanIwadLink(const fs::path& directory, const fs::path& iwad,
                                          const std::optional<std::string>& recorded,

@@ -17,6 +17,10 @@ struct IwadLinkPlan {
   std::string stale;  // our link for the IWAD before, to remove; empty when none
 };
 
+// Whether name in the directory is a link to target, exactly as we would make it: such a link is
+// taken as ours, since replacing it loses nothing.
+bool IsLinkAsMade(const std::filesystem::path& directory, const std::string& name,
+                  const std::filesystem::path& target);
 // What to do for the iwad (an absolute path), given the link our scripts say we made; nothing,
 // with the reason in refusal, when a file that vantor-setup did not make would come first or
 // stands under the name.
