@@ -38,12 +38,19 @@ trap e2e_cleanup EXIT
 # Every program the package and `cmake --install` put in place.
 installed_programs=(vantor vantor2 command.com list.com vantor-setup vantor-engine vantor-sersetup)
 
+# The stored list (stub/stored_field.h): its length byte at offset 144, then nine cells of 13
+# bytes, 12 name positions and a separator, from offset 145 on.
+first_cell_name=145 cells_bytes=117
+
 # The launcher STUB as vantor-setup installs it new, its stored list all blanks: new_launcher STUB
 new_launcher() {
-  head -c 145 "$1"
-  printf '%117s' ''
-  tail -c +263 "$1"
+  head -c "$first_cell_name" "$1"
+  printf "%${cells_bytes}s" ''
+  tail -c +$((first_cell_name + cells_bytes + 1)) "$1"
 }
+
+# COUNT bytes of a launcher's stored names, from the first cell's name on: slot_bytes FILE COUNT
+slot_bytes() { dd if="$1" bs=1 skip="$first_cell_name" count="$2" 2>/dev/null; }
 
 # A game directory like the sample one, made by the same script, with DOOM_O.EXE still to set.
 make_game_directory() {

@@ -60,7 +60,7 @@ grep -q '^parent=.*command\.com /C Doom_O -file ALPHA.WAD' "$record" ||
   fail "DOOM_O.EXE was not started by command.com /C Doom_O: $(grep '^parent=' "$record")"
 grep -q '^grandparent=.*DOOM.EXE' "$record" ||
   fail "command.com was not started by the stub: $(grep '^grandparent=' "$record")"
-cells=$(dd if="$game/DOOM.EXE" bs=1 skip=145 count=26 2>/dev/null)
+cells=$(slot_bytes "$game/DOOM.EXE" 26)
 [ "$cells" = "ALPHA.WAD    BRAVO.WAD    " ] || fail "the stub's cells hold \"$cells\""
 [ "$(stat -c %s "$game/VANTOR.CFG")" -eq 139 ] || fail "VANTOR.CFG was not saved"
 [ "$(cat "$e2e_tmp/done")" = 0 ] || fail "the chain ended with status $(cat "$e2e_tmp/done")"

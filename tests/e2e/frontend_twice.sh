@@ -28,6 +28,6 @@ grep -qF "VANTOR is already running in C:" <<<"$second" || fail "the second fron
 
 e2e_keys Space Escape
 wait_for_file "$e2e_tmp/first" 20
-cells=$(dd if="$game/DOOM.EXE" bs=1 skip=145 count=12 2>/dev/null)
+cells=$(slot_bytes "$game/DOOM.EXE" 12)
 [ "$cells" = "ALPHA.WAD   " ] || fail "the first front-end saved \"$cells\""
 echo "ok"

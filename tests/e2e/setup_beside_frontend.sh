@@ -29,13 +29,13 @@ cmp -s "$game/DOOM.EXE" "$e2e_tmp/older" || fail "vantor-setup changed DOOM.EXE"
 
 e2e_keys Space Escape
 wait_for_file "$e2e_tmp/done" 20
-cells=$(dd if="$game/DOOM.EXE" bs=1 skip=145 count=12 2>/dev/null)
+cells=$(slot_bytes "$game/DOOM.EXE" 12)
 [ "$cells" = "ALPHA.WAD   " ] || fail "the front-end saved \"$cells\""
 
 "$VANTOR_BIN_DIR/vantor-setup" "$game" >"$e2e_tmp/log" 2>&1 || fail "$(cat "$e2e_tmp/log")"
 grep -qx "DOOM.EXE: the launcher, updated with its nine PWAD slots kept" "$e2e_tmp/log" ||
   fail "the second run said: $(cat "$e2e_tmp/log")"
-cells=$(dd if="$game/DOOM.EXE" bs=1 skip=145 count=12 2>/dev/null)
+cells=$(slot_bytes "$game/DOOM.EXE" 12)
 [ "$cells" = "ALPHA.WAD   " ] || fail "the update kept \"$cells\""
 
 if command -v strace >/dev/null; then
@@ -51,7 +51,7 @@ if command -v strace >/dev/null; then
   wait_for_screen "ALPHA" 20
   e2e_keys Space Escape
   wait_for_file "$e2e_tmp/done" 20
-  cells=$(dd if="$game/DOOM.EXE" bs=1 skip=145 count=12 2>/dev/null)
+  cells=$(slot_bytes "$game/DOOM.EXE" 12)
   [ "$cells" = "ALPHA.WAD   " ] || fail "the waiting front-end saved \"$cells\" into DOOM.EXE"
   [ "$(stat -c %s "$game/DOOM.EXE")" = "$(stat -c %s "$VANTOR_BIN_DIR/vantor2")" ] ||
     fail "the front-end did not wait for the new launcher"

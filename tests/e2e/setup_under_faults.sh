@@ -29,7 +29,8 @@ fresh_game() {
 older_launcher() {
   fresh_game older
   mv "$game/DOOM.EXE" "$game/DOOM_O.EXE"
-  { head -c 145 "$VANTOR_BIN_DIR/vantor2"; printf 'ALPHA.WAD   '; tail -c +158 "$VANTOR_BIN_DIR/vantor2"
+  { head -c "$first_cell_name" "$VANTOR_BIN_DIR/vantor2"; printf 'ALPHA.WAD   '
+    tail -c +$((first_cell_name + 13)) "$VANTOR_BIN_DIR/vantor2"
     printf 'older build'; } >"$game/DOOM.EXE"
 }
 listing() {

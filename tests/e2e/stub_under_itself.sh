@@ -34,7 +34,7 @@ fresh() {
 
 fresh
 cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM_O.EXE"
-printf 'A.WAD' | dd of="$game/DOOM_O.EXE" bs=1 seek=145 conv=notrunc status=none
+printf 'A.WAD' | dd of="$game/DOOM_O.EXE" bs=1 seek="$first_cell_name" conv=notrunc status=none
 run "a launcher as DOOM_O.EXE, other names stored" "$game/DOOM_O.EXE"
 
 fresh
