@@ -58,12 +58,7 @@ screen_text="Setup With"  # the last text the main screen draws
 # One run's microseconds, in a directory: time_to_screen TEXT PROGRAM... there.
 run_in() { (cd "$1" && shift && "$tts" "$@"); }
 # "min median" of a list, in milliseconds.
-stats() {
-  local -n of=$1
-  printf '%s\n' "${of[@]}" | sort -n | awk '{ v[NR] = $1 } END {
-    printf "%.2f %.2f", v[1] / 1000, v[int((NR + 1) / 2)] / 1000 }'
-}
-ratio() { paired_ratio "$1" "$2"; }
+stats() { awk -v a="$(min_of "$1")" -v b="$(median_of "$1")" 'BEGIN { printf "%.2f %.2f", a / 1000, b / 1000 }'; }
 row() { printf '%-58s %8s %8s ms\n' "$1" $(stats "$2"); }
 
 start_in() { run_in "$1" "$screen_text" "$bin/vantor"; }
@@ -127,13 +122,13 @@ row "start-up, game directory under 10000 other entries" crowd
 row "command.com /C Doom_O, empty game directory" com_empty
 row "command.com /C Doom_O, 10000 WADs" com_full
 row "command.com /C Doom_O -file EVIT~ELQ.WAD, 10000 WADs" com_alias
-echo "ratio start-up settled / ls -lU:                 $(ratio settled ls_runs)"
-echo "ratio start-up changed / settled:                $(ratio changed settled)"
+echo "ratio start-up settled / ls -lU:                 $(paired_ratio settled ls_runs)"
+echo "ratio start-up changed / settled:                $(paired_ratio changed settled)"
 for n in "${!game_names[@]}"; do
   printf '%-49s %+.2f ms\n' "start-up under 10000 other entries - empty, '${game_names[$n]}':" \
     "$(stats "crowd_over_$n" | cut -d' ' -f2)"
 done
-echo "ratio command.com /C Doom_O, 10000 WADs / empty: $(ratio com_full com_empty)"
+echo "ratio command.com /C Doom_O, 10000 WADs / empty: $(paired_ratio com_full com_empty)"
 echo "one listing for an alias, 10000 WADs:             $(awk -v d="$(paired_difference com_alias com_full)" 'BEGIN { printf "%+.2f ms", d / 1000 }')"
 
 if type -P strace >/dev/null; then

@@ -13,10 +13,17 @@ once_us() {
   echo $((${end/./} - ${start/./}))
 }
 
-# The median of the named array's values.
+# The median of the numbers on standard input, one a line.
+median_of_lines() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# The median, and the least, of the named array's values.
 median_of() {
   local -n values=$1
-  printf '%s\n' "${values[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+  printf '%s\n' "${values[@]}" | median_of_lines
+}
+min_of() {
+  local -n values=$1
+  printf '%s\n' "${values[@]}" | sort -g | head -1
 }
 
 # The median over the rounds of A[i] OP B[i] (OP "/" or "-") of two named arrays of times.
@@ -25,7 +32,7 @@ paired() {
   local op=$2 i
   for ((i = 0; i < ${#a[@]}; i++)); do
     awk -v x="${a[i]}" -v y="${b[i]}" -v op="$op" 'BEGIN { print (op == "/" ? x / y : x - y) }'
-  done | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+  done | median_of_lines
 }
 paired_ratio() { printf '%.2f' "$(paired "$1" / "$2")"; }
 paired_difference() { printf '%.0f' "$(paired "$1" - "$2")"; }
