@@ -1,4 +1,3 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-include(terminal/glyph_table.cmake)
 vantor_program(list.com programs/list_com.cpp platform)
 vantor_program(command.com programs/command_com.cpp platform)

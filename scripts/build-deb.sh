@@ -20,8 +20,9 @@ mkdir -p "$copy" "$out"
   find . -path './build*' -prune -o -type f -print0) |
   (cd "$source_dir" && tar --null -T - -cf -) | tar -xf - -C "$copy"
 
+# The copy is fresh, so there is nothing to clean first (-nc).
 (cd "$copy" && DEB_BUILD_OPTIONS="parallel=${VANTOR_BUILD_JOBS:-4} ${VANTOR_DEB_BUILD_OPTIONS:-}" \
-  dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) || {
+  dpkg-buildpackage -b -nc -us -uc >"$work/build.log" 2>&1) || {
   tail -40 "$work/build.log" >&2
   echo "build-deb: dpkg-buildpackage failed" >&2
   exit 1

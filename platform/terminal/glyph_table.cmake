@@ -24,4 +24,7 @@ add_custom_command(OUTPUT ${vantor_shapes_header}
   COMMAND make_glyph_table ${vantor_font_psf} ${vantor_shapes_header}
   DEPENDS make_glyph_table ${vantor_font_psf}
   COMMENT "Standard glyph shapes from Lat15-VGA16")
-target_sources(platform_terminal PRIVATE ${vantor_shapes_header})
+# A target of its own, which waits for nothing but its tool: as a custom command of
+# platform_terminal it would wait for every room below first, and every object of the layers
+# above waits for the table.
+add_custom_target(glyph_shapes DEPENDS ${vantor_shapes_header})

@@ -10,10 +10,18 @@ for tool in dpkg-buildpackage dh lintian; do
 done
 require_programs make_wad
 
+# The package builds `programs` alone and installs without building more (debian/rules), so it
+# also shows that `cmake --install` works right after the README's first command, as long as
+# that command builds `programs`.
+sample="$VANTOR_SOURCE_DIR/scripts/run-sample.sh"
+read -r -a targets <<<"$(sed -n 's/^cmake --build .* --target \(.*\)$/\1/p' "$sample")"
+[[ " ${targets[*]} " == *" programs "* ]] || fail "the first build of $sample does not build programs"
+
 # Debug information and its package are left out (the hardening flags stay): nothing below looks
-# at them, and they took a third of the build.
+# at them, and they took a third of the build. The members stay xz, at dpkg's fastest level: the
+# default level alone took three seconds.
 TMPDIR=$e2e_tmp VANTOR_BUILD_JOBS=$(nproc) VANTOR_DEB_BUILD_OPTIONS=noautodbgsym \
-  DEB_CFLAGS_STRIP=-g DEB_CXXFLAGS_STRIP=-g \
+  DEB_CFLAGS_STRIP=-g DEB_CXXFLAGS_STRIP=-g DPKG_DEB_COMPRESSOR_LEVEL=1 \
   "$VANTOR_SOURCE_DIR/scripts/build-deb.sh" "$e2e_tmp/out" >/dev/null ||
   fail "the package did not build"
 deb=$(ls "$e2e_tmp"/out/vantor_*.deb)
