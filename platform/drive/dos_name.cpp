@@ -11,6 +11,7 @@
 
 #include "platform/base/fnv1a.h"
 #include "platform/base/text_string.h"
+#include "platform/drive/base_runs.h"
 
 namespace platform::drive {
 namespace {
@@ -80,16 +81,6 @@ uint64_t Packed(std::string_view text) {
   return packed;
 }
 
-// What an alias is made of: the host base without leading dots and last extension, its
-// readable start and the extension as they stand in the alias (".WAD", or "").
-struct AliasParts {
-  std::string_view hostBase;
-  std::string readable;
-  std::string extension;
-  uint64_t hash = 0;
-  uint32_t entry = 0;  // index into the host names
-};
-
 AliasParts SplitForAlias(std::string_view name, uint32_t entry) {
   name.remove_prefix(std::min(name.find_first_not_of('.'), name.size()));
   size_t dot = name.rfind('.');
@@ -145,64 +136,6 @@ class TakenNames {
   }
   const std::vector<std::string>& names_;
   std::vector<uint32_t> slots_;
-};
-
-// The host bases of the parts in byte order, each a run of the positions of its entries in
-// that order, with the age of each base: the birth time of its oldest entry, asked for once
-// and only where the base is in a clash.
-class BaseRuns {
- public:
-  BaseRuns(const std::vector<std::string>& hostNames, const std::vector<AliasParts>& parts,
-           const BirthTimeOf& birthOf)
-      : parts_(parts), birthOf_(birthOf), runOf_(parts.size()) {
-    order_.resize(parts.size());
-    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-      if (parts[a].hostBase != parts[b].hostBase) return parts[a].hostBase < parts[b].hostBase;
-      return hostNames[parts[a].entry] < hostNames[parts[b].entry];
-    });
-    for (uint32_t at = 0; at < order_.size(); ++at) {
-      if (at == 0 || parts[order_[at]].hostBase != parts[order_[at - 1]].hostBase)
-        starts_.push_back(at);
-      runOf_[order_[at]] = static_cast<uint32_t>(starts_.size() - 1);
-    }
-    starts_.push_back(static_cast<uint32_t>(order_.size()));
-    ages_.resize(starts_.size() - 1);
-  }
-
-  const std::vector<uint32_t>& Order() const { return order_; }
-  uint32_t RunOf(uint32_t part) const { return runOf_[part]; }
-
-  // True when the host base of run a has been in the directory longer than run b's: the older
-  // birth first, a base without one after every base with one, then byte order.
-  bool Before(uint32_t a, uint32_t b) {
-    const std::optional<int64_t>& ageA = AgeOf(a);
-    const std::optional<int64_t>& ageB = AgeOf(b);
-    if (ageA.has_value() != ageB.has_value()) return ageA.has_value();
-    if (ageA && *ageA != *ageB) return *ageA < *ageB;
-    return a < b;
-  }
-
- private:
-  const std::optional<int64_t>& AgeOf(uint32_t run) {
-    if (!ages_[run]) {
-      std::optional<int64_t> oldest;
-      if (birthOf_)
-        for (uint32_t at = starts_[run]; at < starts_[run + 1]; ++at)
-          if (auto birth = birthOf_(parts_[order_[at]].entry);
-              birth && (!oldest || *birth < *oldest))
-            oldest = birth;
-      ages_[run] = oldest;
-    }
-    return *ages_[run];
-  }
-
-  const std::vector<AliasParts>& parts_;
-  const BirthTimeOf& birthOf_;
-  std::vector<uint32_t> order_;   // part indices in byte order of host base, then host name
-  std::vector<uint32_t> runOf_;   // by part index
-  std::vector<uint32_t> starts_;  // each run's first position in order_, then the end
-  std::vector<std::optional<std::optional<int64_t>>> ages_;  // by run, once asked for
 };
 
 class Aliases {
