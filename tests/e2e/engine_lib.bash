@@ -77,11 +77,14 @@ e2e_quiet_engine_home() {
 
 # The process working in GAME that runs as PROGRAM (its argv[0]), if any: program_pid GAME PROGRAM
 program_pid() {
-  local game=$1 program=$2 proc
+  local game=$1 program=$2 proc first
+  # Builtins only, no process per entry: the scan goes over every process of the machine, every
+  # 50 ms while waited for.
   for proc in /proc/[0-9]*; do
-    [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$game" ] || continue
-    tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | head -1 | grep -qxF "$program" &&
-      echo "${proc#/proc/}" && return 0
+    [ "$proc/cwd" -ef "$game" ] || continue
+    first=""
+    IFS= read -r -d '' first 2>/dev/null <"$proc/cmdline" || true
+    [ "$first" = "$program" ] && echo "${proc#/proc/}" && return 0
   done
   return 1
 }

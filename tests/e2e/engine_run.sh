@@ -16,6 +16,11 @@ require_programs vantor vantor2 command.com list.com make_wad
 game="$e2e_tmp/game"
 log="$e2e_tmp/engine.log"
 make_game_directory "$game"
+# A demo of one tic plays to its end as surely as the sample's 35 do, and the engine quits two
+# seconds sooner.
+for wad in ATTACK.WAD eviternity-demo.wad lowfeet.wad; do
+  "$VANTOR_BIN_DIR/make_wad" "$game/$wad" --text "TITLE=$wad" --demo VTDEMO 1 >/dev/null
+done
 mkdir -p "$e2e_tmp/home/.local/share/chocolate-doom"
 # Without this the engine waits for a key on its closing screen.
 echo 'show_endoom 0' >"$e2e_tmp/home/.local/share/chocolate-doom/chocolate-doom.cfg"

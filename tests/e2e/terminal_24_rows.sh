@@ -12,16 +12,17 @@ game="$e2e_tmp/game"
 make_game_directory "$game"
 
 # The window's cells with their colours, once they differ from the file AFTER (when given) and
-# have then stopped changing for a while: settled_screen [AFTER]
+# have then stopped changing for 150 ms (the front-end writes each frame at once):
+# settled_screen [AFTER]
 settled_screen() {
   local before now i still=0
-  for ((i = 0; i < 100 && $# > 0; i++)); do
+  for ((i = 0; i < 200 && $# > 0; i++)); do
     [ "$(e2e_screen -e)" = "$(cat "$1")" ] || break
-    sleep 0.1
+    sleep 0.05
   done
   before=$(e2e_screen -e)
-  for ((i = 0; i < 100 && still < 3; i++)); do
-    sleep 0.1
+  for ((i = 0; i < 200 && still < 3; i++)); do
+    sleep 0.05
     now=$(e2e_screen -e)
     if [ "$now" = "$before" ]; then still=$((still + 1)); else still=0; fi
     before=$now

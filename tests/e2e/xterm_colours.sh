@@ -49,20 +49,30 @@ shows() {
   ! grep -q "^$other " <<<"$cells" || fail "$mode: $other for $colour in $what"
 }
 
+# The colours of CELLS once the screen that shows COLOUR among them (in either palette) is
+# drawn, and a moment later, for the rest of its frame: drawn_colours COLOUR CELLS...
+drawn_colours() {
+  local colour=$1 i
+  shift
+  for ((i = 0; i < 50; i++)); do
+    grep -qE "^(${vga[$colour]}|${own[$colour]}) " <<<"$(cell_colours "$@")" && break
+    sleep 0.2
+  done
+  sleep 0.2
+  cell_colours "$@"
+}
+
 game="$e2e_tmp/game"
 make_game_directory "$game"
 for mode in ask 16; do
   if [ "$mode" = 16 ]; then extra=(VANTOR_COLORS=16); else extra=(); fi
   xterm_vantor "$game" -u COLORTERM -u VANTOR_COLORS TERM=xterm "${extra[@]}"
-  sleep 1
   focus_xterm
-  title=$(cell_colours 1,0 10,0)
+  title=$(drawn_colours magenta 1,0 10,0)
   xdotool key --delay 300 alt+n Return
-  sleep 1
-  grid=$(cell_colours $(region 9 19 29 61))
+  grid=$(drawn_colours brown $(region 9 19 29 61))
   xdotool key --delay 300 Escape Down Return
-  sleep 1
-  skill=$(cell_colours $(region 5 18 30 50))
+  skill=$(drawn_colours magenta $(region 5 18 30 50))
   xdotool key --delay 300 Escape Escape Escape
   wait_for_file "$done_file" 20
   [ "$(cat "$done_file")" = 0 ] || fail "vantor ended with status $(cat "$done_file")"
