@@ -47,11 +47,13 @@ else()
   unset(VANTOR_STATIC_PIE_RUNS CACHE)
 endif()
 
+# An installed program: built by `programs` and installed in one place, so neither can miss it.
 function(vantor_program name source)
   add_executable(${name} ${source})
   vantor_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
   add_dependencies(programs ${name})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
   if(VANTOR_STATIC_PIE_RUNS)
     target_link_options(${name} PRIVATE -static-pie)
   elseif(NOT VANTOR_SANITIZE AND NOT VANTOR_FUZZ)

@@ -9,8 +9,7 @@ source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2 command.com make_wad
 
 game="$e2e_tmp/game"
-mkdir -p "$game"
-cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
+make_launcher_directory "$game"
 # The stub's own first slot names SAMPLE01.WAD: a real one, so that R starts without a question.
 for wad in ALPHA SAMPLE01; do "$VANTOR_BIN_DIR/make_wad" "$game/$wad.WAD" >/dev/null; done
 dos_game='C:'$(tr '/a-z' '\\A-Z' <<<"$game")

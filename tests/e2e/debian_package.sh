@@ -14,8 +14,8 @@ require_programs make_wad
 # also shows that `cmake --install` works right after the README's first command, as long as
 # that command builds `programs`.
 sample="$VANTOR_SOURCE_DIR/scripts/run-sample.sh"
-read -r -a targets <<<"$(sed -n 's/^cmake --build .* --target \(.*\)$/\1/p' "$sample")"
-[[ " ${targets[*]} " == *" programs "* ]] || fail "the first build of $sample does not build programs"
+grep -qE '^cmake --build .* --target (.* )?programs( |$)' "$sample" ||
+  fail "the first build of $sample does not build programs"
 
 # Debug information and its package are left out (the hardening flags stay): nothing below looks
 # at them, and they took a third of the build. The members stay xz, at dpkg's fastest level: the

@@ -7,8 +7,7 @@ source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2
 
 game="$e2e_tmp/game"
-mkdir -p "$game"
-cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
+make_launcher_directory "$game"
 export PATH="$VANTOR_BIN_DIR:$PATH"
 
 # ENDOOM: row 1 says goodbye in grey on blue; row 2 starts with ten blinking faces, yellow on

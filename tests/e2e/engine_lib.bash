@@ -59,6 +59,12 @@ make_game_directory() {
     >/dev/null || fail "make-sample-game.sh failed"
 }
 
+# A game directory holding the launcher alone, as DOOM.EXE: make_launcher_directory GAME
+make_launcher_directory() {
+  mkdir -p "$1"
+  cp "$VANTOR_BIN_DIR/vantor2" "$1/DOOM.EXE"
+}
+
 # The script the tests start the front-end with, "$e2e_tmp/run.sh" GAME [STATUS_FILE]: it runs
 # vantor in GAME and writes its exit status into STATUS_FILE when one is given; with --linger the
 # window then stays a minute, for what the front-end left on the screen.

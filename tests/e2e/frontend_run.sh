@@ -9,8 +9,7 @@ require_programs vantor vantor2 command.com
 
 game="$e2e_tmp/game"
 record="$e2e_tmp/doom_o.txt"
-mkdir -p "$game"
-cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
+make_launcher_directory "$game"
 # Empty PWADs of 3000 bytes: a header whose directory of no lumps starts right after it.
 for wad in ALPHA BRAVO CHARLIE; do
   { printf 'PWAD\0\0\0\0\x0c\0\0\0'; head -c 2988 /dev/zero; } >"$game/$wad.WAD"

@@ -7,8 +7,7 @@ source "$(dirname "$0")/engine_lib.bash"
 require_programs vantor vantor2
 
 game="$e2e_tmp/game"
-mkdir -p "$game"
-cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
+make_launcher_directory "$game"
 head -c 3000 /dev/zero >"$game/ALPHA.WAD"
 cat >"$e2e_tmp/run.sh" <<'EOS'
 cd "$1" || exit 1

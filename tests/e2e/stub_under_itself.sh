@@ -28,8 +28,7 @@ run() {
 }
 
 fresh() {
-  rm -rf "$game" && mkdir "$game"
-  cp "$VANTOR_BIN_DIR/vantor2" "$game/DOOM.EXE"
+  rm -rf "$game" && make_launcher_directory "$game"
 }
 
 fresh
