@@ -57,6 +57,14 @@ class CatalogueTest : public GameDirectoryTest {
   void Press(uint8_t code, unsigned times = 1) {
     for (unsigned i = 0; i < times; ++i) HandleKey(code);
   }
+  // COUNT empty PWADs, 00000.WAD on, in the order of their names.
+  void WriteNumberedWads(unsigned count) {
+    for (unsigned n = 0; n < count; ++n) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%05u.WAD", n);
+      WriteWad(name, 0);
+    }
+  }
 };
 
 TEST_F(CatalogueTest, ListsEveryWadButDoomWadInDirectoryOrder) {
@@ -180,11 +188,7 @@ TEST_F(CatalogueTest, AHugeSizeStaysOnItsLine) {
 // The list is not cut short at the 3620 entries of the old fixed table.
 TEST_F(CatalogueTest, GrowsWithTheDirectoryAndScrollsToItsLastEntry) {
   constexpr unsigned kWads = 3700;
-  for (unsigned n = 0; n < kWads; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%05u.WAD", n);
-    WriteWad(name, 0);
-  }
+  WriteNumberedWads(kWads);
   StartLoop();
   ASSERT_EQ(CatalogueCount, kWads);
   EXPECT_EQ(ToString(CatalogueAt(kWads).name), "03699.WAD");
@@ -321,11 +325,7 @@ TEST_F(JumpKeysTest, AJumpMatchesItsSingleMovesOverSizesAndStarts) {
 // none of them makes End look through every entry once.
 TEST_F(JumpKeysTest, EndAndHomeReachBothEndsOfAFullCatalogue) {
   WriteStub({"NONE", "", "", "", "", "", "", "", ""});
-  for (unsigned n = 0; n < kCatalogueLimit; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%05u.WAD", n);
-    WriteWad(name, 0);
-  }
+  WriteNumberedWads(kCatalogueLimit);
   StartLoop();
   ASSERT_EQ(CatalogueCount, kCatalogueLimit);
   Press(207);
